@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Quorvel: the board window is not built yet.");
+    return 0;
+}
