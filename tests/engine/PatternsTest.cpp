@@ -1,0 +1,117 @@
+#include "engine/GameEngine.h"
+#include "engine/Patterns.h"
+#include "engine/TextRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+std::string swapped(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        c = c == '1' ? '2' : c == '2' ? '1' : c;
+    }
+    return out;
+}
+std::string row(std::initializer_list<int> whiteColumns, std::initializer_list<int> blackColumns = {}) {
+    std::string line(15, '0');
+    for (int c : whiteColumns) {
+        line[static_cast<std::size_t>(c)] = '2';
+    }
+    for (int c : blackColumns) {
+        line[static_cast<std::size_t>(c)] = '1';
+    }
+    return line;
+}
+} // namespace
+
+TEST(Patterns, ListsAreFortyTwoEntriesAndMirrorEachOther) {
+    EXPECT_EQ(CountFields(Patterns::kBlackList, ','), 42);
+    EXPECT_EQ(Patterns::kWhiteList.size(), 356u);
+    for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
+        EXPECT_EQ(std::string(Patterns::entry(Patterns::kWhiteList, i)),
+                  swapped(Patterns::entry(Patterns::kBlackList, i)))
+            << "entry " << i;
+        EXPECT_EQ(Patterns::entry(Patterns::kBlackList, i), NthField(Patterns::kBlackList, ',', std::int64_t(i)));
+    }
+    EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 1), "222222");
+    EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 3), "00222200");
+    EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 27), "00222000");
+    EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 42), "10202201");
+}
+
+// The block tables are the white fours and threes, each shape in exactly one group.
+TEST(Patterns, BlockTablesPartitionTheFoursAndThrees) {
+    const auto collect = [](const auto& table) {
+        std::multiset<std::string> shapes;
+        for (const auto& g : table) {
+            for (const auto s : g.shapes) {
+                if (!s.empty()) {
+                    shapes.insert(std::string(s));
+                }
+            }
+        }
+        return shapes;
+    };
+    std::multiset<std::string> fours;
+    std::multiset<std::string> threes;
+    for (std::size_t i = 3; i <= 26; ++i) {
+        fours.insert(std::string(Patterns::entry(Patterns::kWhiteList, i)));
+    }
+    for (std::size_t i = 27; i <= 42; ++i) {
+        threes.insert(std::string(Patterns::entry(Patterns::kWhiteList, i)));
+    }
+    EXPECT_EQ(collect(FourBlockTable), fours);
+    EXPECT_EQ(collect(ThreeBlockTable), threes);
+    // At the key's place inside each shape the block names an empty cell of the shape.
+    const auto checkKeys = [](const auto& table) {
+        for (const auto& g : table) {
+            for (const auto s : g.shapes) {
+                if (s.empty()) {
+                    continue;
+                }
+                const auto at = s.find(g.key);
+                ASSERT_NE(at, std::string_view::npos) << s;
+                const auto block = static_cast<std::int64_t>(at) + 1 + g.offset;
+                ASSERT_GE(block, 0);
+                ASSERT_LT(block, static_cast<std::int64_t>(s.size()));
+                EXPECT_EQ(s[static_cast<std::size_t>(block)], '0') << s << " key " << g.key;
+            }
+        }
+    };
+    checkKeys(FourBlockTable);
+    checkKeys(ThreeBlockTable);
+}
+
+TEST(Patterns, SearchStringFindsTheFirstEntryInListOrder) {
+    struct Case {
+        std::string line;
+        std::int64_t side;
+        const char* expected;
+    } cases[] = {
+        {row({}), 2, ""},
+        {row({}), 1, ""},
+        {row({2, 3, 4, 5}), 2, "00222200"},           // room on both sides
+        {row({1, 2, 3, 4}), 2, ""},                   // one empty cell before the edge is no context
+        {row({0, 1, 2, 3, 4}), 2, "22222"},           // five needs no context
+        {row({10, 11, 12, 13, 14}), 2, "22222"},
+        {row({3, 4, 5, 6, 7, 8}), 2, "222222"},       // six before five
+        {row({3, 4, 5, 6, 7, 8, 9}), 2, "222222"},
+        {row({2, 3, 4, 8, 9, 10, 11}), 2, "00222200"}, // a four later in the line beats an earlier three
+        {row({2, 3, 4}), 2, "00222000"},
+        {row({10, 11, 12}), 2, "00022200"},
+        {row({0, 1, 2}), 2, ""},
+        {row({12, 13, 14}), 2, ""},
+        {row({2, 3, 4, 5}), 1, ""},                   // each side looks for its own stones
+        {row({2, 3, 4, 5}), 0, "00222200"},           // any side but 1 searches white
+        {row({2, 3, 4, 5}), 3, "00222200"},
+        {row({3, 5, 6}, {1, 8}), 2, "10202201"},      // the last entry is reached
+        {row({}, {2, 3, 4, 5}), 1, "00111100"},
+        {"2", 2, ""},                                  // a one-cell corner line
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameEngine::SearchString(c.line, c.side), c.expected) << c.line << " side " << c.side;
+    }
+}
