@@ -110,6 +110,6 @@ constexpr std::size_t entryNumber(std::string_view list, std::string_view field)
     return 0;
 }
 
-static_assert(entryNumber(Patterns::kWhiteList, "10202201") == 42);
+static_assert(entryNumber(Patterns::kBlackList, "20101102") == 42);
 static_assert(entryNumber(Patterns::kBlackList, "111111") == 1);
 static_assert(entryNumber(Patterns::kBlackList, "") == 0);
