@@ -1,0 +1,104 @@
+#include "gui/Label.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+#include <array>
+#include <cmath>
+
+namespace gui {
+namespace {
+
+// The desktop font may lack Japanese glyphs; these fill in for it.
+constexpr std::array<const char*, 3> kJapaneseFallbacks{"IPAGothic", "IPAPGothic", "Noto Sans CJK JP"};
+
+} // namespace
+
+QWidget* Label::createWidget(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    // A press on a label goes to whatever lies beneath it.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+void Label::widgetCreated() {
+    applyText();
+    applyFont();
+}
+
+void Label::setText(std::string text) {
+    m_text = std::move(text);
+    applyText();
+}
+
+void Label::setTextFont(std::string font) {
+    m_font = std::move(font);
+    applyFont();
+}
+
+void Label::setTextSize(double size) {
+    m_size = size;
+    applyFont();
+}
+
+void Label::setTextColor(const Color& color) {
+    m_color = color;
+    applyText();
+}
+
+void Label::setBold(bool bold) {
+    m_bold = bold;
+    applyFont();
+}
+
+void Label::setItalic(bool italic) {
+    m_italic = italic;
+    applyFont();
+}
+
+void Label::setUnderline(bool underline) {
+    m_underline = underline;
+    applyFont();
+}
+
+void Label::applyText() {
+    auto* label = qobject_cast<QLabel*>(widget());
+    if (!label) {
+        return;
+    }
+    label->setText(QString::fromStdString(m_text));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, m_color.toQColor());
+    label->setPalette(palette);
+}
+
+void Label::applyFont() {
+    QWidget* label = widget();
+    if (!label) {
+        return;
+    }
+    QFont font = QApplication::font();
+    QStringList families;
+    if (m_font != "System" && !m_font.empty()) {
+        families << QString::fromStdString(m_font);
+    }
+    families << font.family();
+    for (const char* fallback : kJapaneseFallbacks) {
+        families << QString::fromLatin1(fallback);
+    }
+    font.setFamilies(families);
+    if (m_size > 0) {
+        font.setPixelSize(static_cast<int>(std::lround(m_size)));
+    }
+    font.setBold(m_bold);
+    font.setItalic(m_italic);
+    font.setUnderline(m_underline);
+    label->setFont(font);
+}
+
+} // namespace gui

@@ -1,0 +1,54 @@
+#include "gui/Picture.h"
+
+#include "gui/FolderItem.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <limits>
+
+namespace gui {
+namespace {
+
+// Keeps a bad size from asking Qt for an absurd allocation.
+constexpr std::int64_t kMaxSide = 16384;
+
+int side(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxSide));
+}
+
+} // namespace
+
+Picture::Picture(std::int64_t width, std::int64_t height)
+    : m_image(side(width), side(height), QImage::Format_ARGB32_Premultiplied) {
+    m_image.fill(Qt::transparent);
+    m_graphics = gui::Graphics(m_image.width(), m_image.height());
+}
+
+Picture::Picture(QImage image) : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
+    m_graphics = gui::Graphics(m_image.width(), m_image.height());
+}
+
+Ref<Picture> Picture::Create(std::int64_t width, std::int64_t height) {
+    return Ref<Picture>(std::make_shared<Picture>(width, height));
+}
+
+Ref<Picture> Picture::OpenFromApp(std::string_view name) {
+    const auto folder = GetApplicationBundleResources();
+    if (!folder) {
+        return nullptr;
+    }
+    const auto file = folder->Child(name);
+    if (!file || !file->Exists()) {
+        return nullptr;
+    }
+    QImageReader reader(QString::fromStdString(file->NativePath().string()));
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return nullptr;
+    }
+    return Ref<Picture>(std::make_shared<Picture>(std::move(image)));
+}
+
+} // namespace gui

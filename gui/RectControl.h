@@ -1,0 +1,96 @@
+#pragma once
+
+#include "gui/Control.h"
+#include "gui/MouseCursor.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+class QPointF;
+
+namespace gui {
+
+// A control with a place on screen: a rectangle inside its window or container.
+// Left and Top are measured from the top-left corner of that window or container.
+class RectControl : public Control {
+public:
+    ~RectControl() override;
+
+    std::int64_t Left() const { return m_left; }
+    std::int64_t Top() const { return m_top; }
+    std::int64_t Width() const { return m_width; }
+    std::int64_t Height() const { return m_height; }
+    void setLeft(std::int64_t left);
+    void setTop(std::int64_t top);
+    void setWidth(std::int64_t width);
+    void setHeight(std::int64_t height);
+
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    // The cursor while the pointer is over the control.
+    const gui::MouseCursor& MouseCursor() const { return m_cursor; }
+    void setMouseCursor(const gui::MouseCursor& cursor);
+
+    // Asks for a repaint; with eraseBackground what lies beneath is drawn first
+    // (controls are always drawn over their background here, so both are the same).
+    void Refresh(bool eraseBackground = true);
+
+    // Designer data without an effect of its own in this library.
+    bool Transparent = true;
+    bool EraseBackground = true;
+    bool DoubleBuffer = false;
+    bool AcceptFocus = false;
+    bool AcceptTabs = false;
+    bool AutoDeactivate = true;
+    bool UseFocusRing = false;
+    bool TabStop = true;
+    bool LockLeft = false;
+    bool LockTop = false;
+    bool LockRight = false;
+    bool LockBottom = false;
+    std::int64_t TabIndex = 0;
+    std::int64_t TabPanelIndex = 0;
+    std::string HelpTag;
+    std::string InitialParent;
+
+    // Raised when the pointer enters or leaves the control.
+    std::function<void(RectControl&)> MouseEnter;
+    std::function<void(RectControl&)> MouseExit;
+
+    // The Qt widget the control is drawn with; null before it is created.
+    QWidget* widget() const { return m_widget; }
+
+    // Internal: the events of the Qt widget come in here.
+    virtual void Event_MouseEnter();
+    virtual void Event_MouseExit();
+    // A global pointer position in this control's own coordinates, measured from
+    // the window's last known place rather than from Qt's, which lags while the
+    // window is dragged.
+    void localPosition(const QPointF& global, std::int64_t& x, std::int64_t& y) const;
+
+protected:
+    // Creates the Qt widget on the owner's host widget.
+    virtual QWidget* createWidget(QWidget* parent) = 0;
+    // Applies what was set before the widget existed.
+    virtual void widgetCreated() {}
+    void attach(ControlOwner& owner) override;
+
+private:
+    QPointer<QWidget> m_widget;
+    std::int64_t m_left = 0;
+    std::int64_t m_top = 0;
+    std::int64_t m_width = 100;
+    std::int64_t m_height = 100;
+    bool m_visible = true;
+    bool m_enabled = true;
+    gui::MouseCursor m_cursor = gui::MouseCursor::StandardPointer;
+};
+
+} // namespace gui

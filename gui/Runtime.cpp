@@ -1,0 +1,152 @@
+#include "gui/Runtime.h"
+
+#include "gui/Application.h"
+#include "gui/AudioDevice.h"
+#include "gui/EventDispatch.h"
+#include "gui/NativePlatform.h"
+#include "gui/QtNativePlatform.h"
+#include "gui/RuntimeException.h"
+#include "gui/Window.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace gui {
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 60;
+// The game positions its own windows, which Wayland forbids; X11 (XWayland on a
+// Wayland desktop) allows it.
+constexpr const char* kPreferredPlatform = "xcb";
+
+struct RuntimeState {
+    std::function<std::int64_t()> tickSource;
+    ExceptionHelper exceptionHelper;
+    std::shared_ptr<Application> app;
+    std::unique_ptr<QApplication> qtApp;
+    int exitStatus = 0;
+    bool quitRequested = false;
+};
+
+RuntimeState& state() {
+    static RuntimeState s;
+    return s;
+}
+
+const std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
+
+// QApplication keeps references to these for its whole life.
+int g_argc = 1;
+char g_programName[] = "quorvel";
+char* g_argv[] = {g_programName, nullptr};
+
+} // namespace
+
+std::int64_t Ticks() {
+    if (state().tickSource) {
+        return state().tickSource();
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - g_start;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() * kTicksPerSecond / 1000;
+}
+
+void SetTickSource(std::function<std::int64_t()> source) {
+    state().tickSource = std::move(source);
+}
+
+void Quit(int status) {
+    state().exitStatus = status;
+    state().quitRequested = true;
+    if (QCoreApplication::instance()) {
+        QCoreApplication::exit(status);
+    }
+}
+
+void RuntimeInit() {}
+
+void RuntimePerformInitializers() {
+    state().quitRequested = false;
+    state().exitStatus = 0;
+}
+
+std::exception_ptr CallFunctionWithExceptionHandling(const std::function<void()>& function) {
+    try {
+        function();
+    } catch (const RuntimeException&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void SetExceptionHelper(ExceptionHelper helper) {
+    state().exceptionHelper = std::move(helper);
+}
+
+std::exception_ptr CallThroughExceptionHelper(const std::function<void()>& handler) {
+    if (state().exceptionHelper) {
+        return state().exceptionHelper(handler);
+    }
+    return CallFunctionWithExceptionHandling(handler);
+}
+
+void RuntimeInitExternalClasses() {}
+
+void InitPluginEntrypoints() {}
+
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app) {
+    state().app = std::move(app);
+}
+
+Application* GetAppObject() {
+    return state().app.get();
+}
+
+void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
+        }
+        state().qtApp = std::make_unique<QApplication>(g_argc, g_argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    }
+    if (lateStartup) {
+        lateStartup();
+    }
+}
+
+void RuntimeRun() {
+    if (state().quitRequested || !QCoreApplication::instance()) {
+        return;
+    }
+    QCoreApplication::exec();
+}
+
+void UnhandledException(std::exception_ptr error) {
+    if (error) {
+        ReportUnhandled({}, error);
+    }
+}
+
+void RuntimePerformFinalizers() {
+    AudioDevice::instance().close();
+}
+
+int RuntimeExit() {
+    if (state().qtApp) {
+        // Windows live until the process ends, so their Qt side goes now, while
+        // the toolkit that owns it still exists.
+        for (Window* window : AllWindows()) {
+            window->releaseNative();
+        }
+        if (auto* qt = dynamic_cast<QtNativePlatform*>(&CurrentNativePlatform())) {
+            qt->closeAuxiliaryWindows();
+        }
+        state().qtApp.reset();
+    }
+    return state().exitStatus;
+}
+
+} // namespace gui

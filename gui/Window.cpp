@@ -1,0 +1,212 @@
+#include "gui/Window.h"
+
+#include "gui/EventDispatch.h"
+#include "gui/MenuBar.h"
+#include "gui/MenuPresenter.h"
+#include "gui/NativePlatform.h"
+#include "gui/WindowWidget.h"
+
+#include <algorithm>
+
+namespace gui {
+namespace {
+
+std::vector<Window*>& registry() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+constexpr std::int64_t kPlainBoxFrame = 4;
+
+} // namespace
+
+const std::vector<Window*>& AllWindows() {
+    return registry();
+}
+
+Window::Window() : m_widget(new WindowWidget(*this)) {
+    m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
+    registry().push_back(this);
+}
+
+Window::~Window() {
+    auto& windows = registry();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    releaseNative();
+}
+
+void Window::releaseNative() {
+    releaseControls();
+    m_menus.reset();
+    m_handle.reset();
+    delete m_widget;
+    m_widget = nullptr;
+}
+
+QWidget* Window::hostWidget() {
+    return m_widget;
+}
+
+QWidget* Window::widget() const {
+    return m_widget;
+}
+
+void Window::Constructor() {
+    Layout();
+    CreateControls();
+    openControls();
+    Dispatch("Open", [this] { Event_Open(); });
+    m_constructed = true;
+    if (m_visible) {
+        Show();
+    }
+}
+
+void Window::setLeft(std::int64_t left) {
+    m_left = left;
+    if (m_widget) {
+        m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
+    }
+}
+
+void Window::setTop(std::int64_t top) {
+    m_top = top;
+    if (m_widget) {
+        m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
+    }
+}
+
+void Window::setWidth(std::int64_t width) {
+    m_width = std::max<std::int64_t>(width, 1);
+    if (m_widget) {
+        m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
+    }
+}
+
+void Window::setHeight(std::int64_t height) {
+    m_height = std::max<std::int64_t>(height, 1);
+    if (m_widget) {
+        m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
+    }
+}
+
+void Window::syncPositionFromQt() {
+    if (m_widget) {
+        m_left = m_widget->x();
+        m_top = m_widget->y();
+    }
+}
+
+void Window::setBackdrop(Ref<Picture> picture) {
+    m_backdrop = std::move(picture);
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Window::setBackColor(const Color& color) {
+    m_backColor = color;
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Window::setHasBackColor(bool has) {
+    m_hasBackColor = has;
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Window::setMenuBar(Ref<gui::MenuBar> bar) {
+    m_menuBar = std::move(bar);
+    m_menus.reset();
+    if (m_widget) {
+        m_widget->contextMenu = nullptr;
+    }
+    if (m_menuBar && m_widget) {
+        m_menus = std::make_unique<MenuPresenter>(*m_menuBar, *m_widget);
+        if (!m_menus->hasGlobalMenuBar()) {
+            MenuPresenter* menus = m_menus.get();
+            m_widget->contextMenu = [menus](const QPoint& at) { menus->popup(at); };
+        }
+    }
+}
+
+void Window::setMouseCursor(const gui::MouseCursor& cursor) {
+    m_cursor = cursor;
+    if (m_widget) {
+        m_widget->setCursor(cursor.shape());
+    }
+}
+
+void Window::setTitle(std::string title) {
+    m_title = std::move(title);
+    if (m_widget) {
+        m_widget->setWindowTitle(QString::fromStdString(m_title));
+    }
+}
+
+void Window::setFrame(std::int64_t frame) {
+    m_frame = frame;
+    if (!m_widget) {
+        return;
+    }
+    const bool wasVisible = m_widget->isVisible();
+    m_widget->setWindowFlag(Qt::FramelessWindowHint, frame == kPlainBoxFrame);
+    if (wasVisible) {
+        m_widget->show();
+    }
+}
+
+void Window::setVisible(bool visible) {
+    m_visible = visible;
+    if (m_constructed) {
+        visible ? Show() : Hide();
+    }
+}
+
+void Window::Show() {
+    m_visible = true;
+    if (!m_widget) {
+        return;
+    }
+    if (m_menus) {
+        m_menus->refresh();
+    }
+    m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
+    m_widget->show();
+    m_widget->raise();
+}
+
+void Window::Hide() {
+    m_visible = false;
+    if (m_widget) {
+        m_widget->hide();
+    }
+}
+
+void Window::Minimize() {
+    if (m_widget) {
+        m_widget->showMinimized();
+    }
+}
+
+NativeWindow& Window::Handle() {
+    if (!m_handle) {
+        m_handle = CurrentNativePlatform().createWindow(*this);
+    }
+    return *m_handle;
+}
+
+bool Window::Event_MouseDown(std::int64_t, std::int64_t) {
+    return false;
+}
+
+void Window::Event_MouseDrag(std::int64_t, std::int64_t) {}
+
+void Window::Event_MouseUp(std::int64_t, std::int64_t) {}
+
+void Window::Event_Paint(gui::Graphics&, const std::vector<Rect>&) {}
+
+} // namespace gui

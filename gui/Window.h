@@ -1,0 +1,176 @@
+#pragma once
+
+#include "gui/Color.h"
+#include "gui/ControlOwner.h"
+#include "gui/Graphics.h"
+#include "gui/MouseCursor.h"
+#include "gui/NativeWindow.h"
+#include "gui/Picture.h"
+#include "gui/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class QWidget;
+
+namespace gui {
+
+class MenuBar;
+class MenuPresenter;
+class WindowWidget;
+
+// A top-level window. A subclass supplies the construction steps and its own
+// event handlers; Constructor() runs them:
+//
+// @code
+//   class MW : public gui::Window {
+//       void Layout() override;          // backdrop, menu bar, designer settings
+//       void CreateControls() override;  // controls in order, handlers attached
+//       void Event_Open() override;
+//   };
+//   MW& MW::instance() {
+//       if (MW* existing = gui::GetImplicitWindow<MW>()) return *existing;
+//       auto* w = new MW;                // windows live until the process ends
+//       w->Constructor();
+//       return *w;
+//   }
+// @endcode
+//
+// Mouse events reach the window only for presses on its background, never for a
+// press on a control. Coordinates are measured from the window's top-left corner,
+// using the window's last known place, so a drag that moves the window is steady.
+// A secondary press on the background opens the menus when the desktop has no
+// global menu bar, and raises nothing.
+class Window : public ControlOwner {
+public:
+    Window();
+    ~Window() override;
+
+    // Layout, CreateControls, every control's Open in creation order (controls of
+    // containers included), the window's Open, then Show if Visible.
+    void Constructor();
+    bool IsConstructed() const { return m_constructed; }
+
+    // Position on the screen, y downward. A set moves the window at once and the
+    // next get returns the value set.
+    std::int64_t Left() const { return m_left; }
+    std::int64_t Top() const { return m_top; }
+    void setLeft(std::int64_t left);
+    void setTop(std::int64_t top);
+    std::int64_t Width() const { return m_width; }
+    std::int64_t Height() const { return m_height; }
+    void setWidth(std::int64_t width);
+    void setHeight(std::int64_t height);
+
+    // The picture drawn as the whole background; nil draws none.
+    const Ref<Picture>& Backdrop() const { return m_backdrop; }
+    void setBackdrop(Ref<Picture> picture);
+    const Color& BackColor() const { return m_backColor; }
+    void setBackColor(const Color& color);
+    bool HasBackColor() const { return m_hasBackColor; }
+    void setHasBackColor(bool has);
+
+    // The menus of this window; their commands go to the application object.
+    void setMenuBar(Ref<gui::MenuBar> bar);
+    const Ref<gui::MenuBar>& MenuBar() const { return m_menuBar; }
+
+    const gui::MouseCursor& MouseCursor() const { return m_cursor; }
+    void setMouseCursor(const gui::MouseCursor& cursor);
+
+    const std::string& Title() const { return m_title; }
+    void setTitle(std::string title);
+    // 4 is a plain box without a title bar; any other value a titled window.
+    std::int64_t Frame() const { return m_frame; }
+    void setFrame(std::int64_t frame);
+
+    // Shown at the end of construction when true; after it, shows or hides at once.
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible);
+    void Show();
+    void Hide();
+    void Minimize();
+
+    // The native window, to which the AppKit-style messages are sent.
+    NativeWindow& Handle();
+
+    // Designer data without an effect of its own in this library.
+    std::int64_t MinWidth = 64;
+    std::int64_t MinHeight = 64;
+    std::int64_t MaxWidth = 32000;
+    std::int64_t MaxHeight = 32000;
+    bool CloseButton = true;
+    bool Resizeable = true;
+    bool MaximizeButton = true;
+    bool MinimizeButton = true;
+    bool FullScreenButton = false;
+    bool Composite = false;
+    std::int64_t MacProcID = 0;
+    bool FullScreen = false;
+    bool LiveResize = true;
+    std::int64_t Placement = 0;
+    bool MenuBarVisible = true;
+
+    gui::Window& ownerWindow() override { return *this; }
+    QWidget* hostWidget() override;
+    QWidget* widget() const;
+
+    // The window's own events. MouseDown answering true receives the press's
+    // MouseDrag and MouseUp; false lets the press go.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_MouseDown(std::int64_t x, std::int64_t y);
+    virtual void Event_MouseDrag(std::int64_t x, std::int64_t y);
+    virtual void Event_MouseUp(std::int64_t x, std::int64_t y);
+    virtual void Event_Paint(gui::Graphics& g, const std::vector<Rect>& areas);
+
+    // Internal, for the Qt side: the place last set, re-read from Qt at each press
+    // on the background and when the desktop moves the window between presses.
+    void syncPositionFromQt();
+    bool dragInProgress() const { return m_dragging; }
+    void setDragInProgress(bool dragging) { m_dragging = dragging; }
+    // Releases every Qt object of the window; used when the toolkit shuts down.
+    void releaseNative();
+
+protected:
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+
+private:
+    WindowWidget* m_widget = nullptr;
+    std::unique_ptr<NativeWindow> m_handle;
+    std::unique_ptr<MenuPresenter> m_menus;
+    Ref<gui::MenuBar> m_menuBar;
+    Ref<Picture> m_backdrop;
+    Color m_backColor{255, 255, 255, 0};
+    bool m_hasBackColor = false;
+    gui::MouseCursor m_cursor = gui::MouseCursor::StandardPointer;
+    std::string m_title;
+    std::int64_t m_frame = 0;
+    std::int64_t m_left = 0;
+    std::int64_t m_top = 0;
+    std::int64_t m_width = 300;
+    std::int64_t m_height = 300;
+    bool m_visible = true;
+    bool m_constructed = false;
+    bool m_dragging = false;
+};
+
+// Every window that exists, in order of creation.
+const std::vector<Window*>& AllWindows();
+
+// The existing window of exactly class T, also while it is being built and while
+// it is hidden; null when there is none.
+template <class T>
+T* GetImplicitWindow() {
+    for (Window* window : AllWindows()) {
+        if (typeid(*window) == typeid(T)) {
+            return static_cast<T*>(window);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace gui
