@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/Startup.h"
 
-int main() {
-    std::puts("Quorvel: the board window is not built yet.");
-    return 0;
-}
+int main() { return QuorvelMain(); }

@@ -1,0 +1,117 @@
+# Shared pieces of the real-window tests: a private X server with a window manager,
+# the game started on it, and small readers over xdotool, xprop and ImageMagick.
+# Every process started here is recorded and ended by its PID.
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    E2E_PIDS=()
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on the first free display, then openbox (and picom when asked).
+start_x() {
+    local n=90
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    export DISPLAY=":$n"
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    if [ "${1:-}" = compositor ]; then
+        picom --backend xrender >"$E2E_TMP/picom.log" 2>&1 &
+        E2E_PIDS+=($!)
+        sleep 0.5
+    fi
+}
+
+# Starts the game silently with a fresh HOME; sets GAME_PID and WID.
+start_game() {
+    local binary=$1
+    HOME="$E2E_TMP/home" SDL_AUDIODRIVER=dummy "$binary" >"$E2E_TMP/game.log" 2>&1 &
+    GAME_PID=$!
+    E2E_PIDS+=($GAME_PID)
+    mkdir -p "$E2E_TMP/home"
+    WID=""
+    local i
+    for i in $(seq 200); do
+        WID=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
+            [ "$(window_size "$w")" = "650x680" ] && echo "$w"
+        done | head -1)
+        [ -n "$WID" ] && break
+        sleep 0.05
+    done
+    [ -n "$WID" ] || fail "the board window did not appear (log: $(cat "$E2E_TMP/game.log"))"
+    sleep 0.3
+}
+
+window_size() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# The window's absolute top-left corner as "X Y".
+window_origin() {
+    xwininfo -id "$WID" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# Mouse actions in board-window coordinates.
+press_at() {
+    read -r ox oy < <(window_origin)
+    xdotool mousemove --sync $((ox + $1)) $((oy + $2)) mousedown 1
+}
+release_at() {
+    read -r ox oy < <(window_origin)
+    xdotool mousemove --sync $((ox + $1)) $((oy + $2)) mouseup 1
+}
+click_at() {
+    press_at "$1" "$2"
+    sleep 0.05
+    xdotool mouseup 1
+    sleep 0.15
+}
+cell_centre() { echo $((45 + 40 * ($1 % 15))) $((40 + 40 * ($1 / 15))); }
+click_cell() {
+    read -r cx cy < <(cell_centre "$1")
+    click_at "$cx" "$cy"
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# Reads all 225 cells from a screenshot: one digit per cell, 0 empty, 1 black, 2 white,
+# judged by the brightness of a small patch around each cell's centre.
+read_board() {
+    local shot=$1 fmt="" i cx cy
+    read -r ox oy < <(window_origin)
+    for i in $(seq 0 224); do
+        read -r cx cy < <(cell_centre "$i")
+        fmt+="%[fx:int(255*p{$((ox + cx)),$((oy + cy))}.intensity)] "
+    done
+    convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk '
+        { printf "%s", ($1 < 70 ? 1 : ($1 > 215 ? 2 : 0)) } END { print "" }'
+}

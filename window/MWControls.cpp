@@ -1,0 +1,122 @@
+// The board window's handlers of its cells, buttons, slider and animation timer.
+
+#include "app/PoofWindow.h"
+#include "app/ZaveruModule.h"
+#include "gui/MouseCursor.h"
+#include "gui/Runtime.h"
+#include "window/MW.h"
+#include "window/Resources.h"
+
+namespace {
+enum ButtonIndex : std::int64_t { Close = 0, Minimise = 1, Inert = 2, NewGameButton = 3 };
+}
+
+// A press on a cell is a whole turn; the engine decides everything.
+bool MW::Stone_MouseDown(StoneCV& cell, std::int64_t x, std::int64_t y) {
+    return GameEngine::Stone_MouseDown(cell.Index(), x, y);
+}
+
+void MW::Stone_MouseDrag(StoneCV& /*cell*/, std::int64_t /*x*/, std::int64_t /*y*/) {}
+
+void MW::Stone_MouseUp(StoneCV& /*cell*/, std::int64_t /*x*/, std::int64_t /*y*/) {}
+
+void MW::Stone_Paint(StoneCV& /*cell*/, gui::Graphics& /*g*/, const std::vector<gui::Rect>& /*areas*/) {}
+
+void MW::Stone_Open(StoneCV& cell) { cell.setMouseCursor(gui::MouseCursor::FingerPointer); }
+
+void MW::BCanvas_Open(ButtonCanvas& button) { button.setMouseCursor(gui::MouseCursor::FingerPointer); }
+
+void MW::BCanvas_MouseEnter(ButtonCanvas& button) {
+    switch (button.Index()) {
+    case Close:
+        BCanvas(Close)->setBackdrop(rButtonX());
+        break;
+    case Minimise:
+        BCanvas(Minimise)->setBackdrop(yButtonD());
+        break;
+    default:
+        break;
+    }
+}
+
+void MW::BCanvas_MouseExit(ButtonCanvas& button) {
+    switch (button.Index()) {
+    case Close:
+        BCanvas(Close)->setBackdrop(rButton());
+        break;
+    case Minimise:
+        BCanvas(Minimise)->setBackdrop(yButton());
+        break;
+    default:
+        break;
+    }
+}
+
+// Every button keeps its press, so the new-game button gets the release wherever it happens.
+bool MW::BCanvas_MouseDown(ButtonCanvas& button, std::int64_t /*x*/, std::int64_t /*y*/) {
+    switch (button.Index()) {
+    case Close:
+        ZaveruModule::SetFrameDisplayAnimate();
+        gui::Quit(0);
+        break;
+    case Minimise:
+        ZaveruModule::WindowToDock();
+        break;
+    case NewGameButton:
+        button.setBackdrop(WoodButton1());
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void MW::BCanvas_MouseUp(ButtonCanvas& button, std::int64_t /*x*/, std::int64_t /*y*/) {
+    if (button.Index() != NewGameButton) {
+        return;
+    }
+    NewGame();
+    button.setBackdrop(WoodButton0());
+}
+
+void MW::CustomSulider1_Open(CustomSulider& slider) {
+    slider.Value = 100;
+    ZaveruModule::SetAlphaValue(Handle(), static_cast<double>(slider.Value) / 100.0);
+    slider.SliderHeadCV->setLeft(slider.Value - 20);
+}
+
+// The knob's offset 0..80 maps to an opacity of 0.2..1.0: the window never vanishes.
+void MW::CustomSulider1_ValueChange(CustomSulider& slider) {
+    ZaveruModule::SetAlphaValue(Handle(), static_cast<double>(slider.Value + 20) / 100.0);
+}
+
+// One frame of the puff of smoke per tick: shown at the first, emptied and hidden
+// after the fifth frame; the counter goes up only after a frame was shown.
+void MW::poofTimer_Action(gui::Timer& timer) {
+    PoofWindow& poof = PoofWindow::Instance();
+    switch (poofCount) {
+    case 0:
+        poof.Show();
+        poof.setBackdrop(poof0());
+        break;
+    case 1:
+        poof.setBackdrop(poof1());
+        break;
+    case 2:
+        poof.setBackdrop(poof2());
+        break;
+    case 3:
+        poof.setBackdrop(poof3());
+        break;
+    case 4:
+        poof.setBackdrop(poof4());
+        break;
+    default:
+        poofCount = 0;
+        timer.setMode(gui::Timer::ModeOff);
+        poof.setBackdrop(nullptr);
+        poof.Hide();
+        return;
+    }
+    ++poofCount;
+}
