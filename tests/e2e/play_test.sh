@@ -53,8 +53,8 @@ xdotool mouseup 1
 sleep 0.2
 
 # --- a double press on the background minimises
-click_at 10 300
-click_at 10 300
+read -r ox oy < <(window_origin)
+xdotool mousemove --sync $((ox + 10)) $((oy + 300)) click --repeat 2 --delay 120 1
 sleep 0.5
 xprop -id "$WID" WM_STATE | grep -q Iconic || fail "a double press did not minimise: $(xprop -id "$WID" WM_STATE)"
 xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowmap --sync "$WID"
@@ -66,7 +66,7 @@ xprop -id "$WID" WM_STATE | grep -q Normal || fail "the window did not come back
 poof_visible() {
     xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
         [ "$(window_size "$w")" = "128x128" ] && echo "$w"
-    done | head -1
+    done | head -1 || true
 }
 choose_move() {
     awk -v b="$1" 'BEGIN {

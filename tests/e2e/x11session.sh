@@ -25,15 +25,25 @@ fail() {
 
 # Starts Xvfb on the first free display, then openbox (and picom when asked).
 start_x() {
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    local i
-    for i in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.05
+    # Tests run side by side: each takes the first free display from a spot of its own,
+    # and tries the next one if another test took it in the meantime.
+    local n=$((100 + $$ % 400)) attempt i
+    for attempt in $(seq 20); do
+        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+        export DISPLAY=":$n"
+        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        local xvfb=$!
+        for i in $(seq 100); do
+            xdpyinfo >/dev/null 2>&1 && break
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.05
+        done
+        if kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+            E2E_PIDS+=($xvfb)
+            break
+        fi
+        kill "$xvfb" 2>/dev/null || true
+        n=$((n + 1))
     done
     xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
@@ -61,7 +71,7 @@ start_game() {
     for i in $(seq 200); do
         WID=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
             [ "$(window_size "$w")" = "650x680" ] && echo "$w"
-        done | head -1)
+        done | head -1 || true)
         [ -n "$WID" ] && break
         sleep 0.05
     done
@@ -103,15 +113,21 @@ screenshot() {
     import -window root "$1"
 }
 
-# Reads all 225 cells from a screenshot: one digit per cell, 0 empty, 1 black, 2 white,
-# judged by the brightness of a small patch around each cell's centre.
+# Reads all 225 cells from a screenshot: one digit per cell, 0 empty, 1 black, 2 white.
+# Each cell is judged by one pixel a little below and right of its centre (the centre
+# itself lies on the grid lines): dark is black, bright grey is white, wood is empty.
 read_board() {
     local shot=$1 fmt="" i cx cy
     read -r ox oy < <(window_origin)
     for i in $(seq 0 224); do
         read -r cx cy < <(cell_centre "$i")
-        fmt+="%[fx:int(255*p{$((ox + cx)),$((oy + cy))}.intensity)] "
+        fmt+="%[fx:int(255*p{$((ox + cx + 7)),$((oy + cy + 7))}.r)],%[fx:int(255*p{$((ox + cx + 7)),$((oy + cy + 7))}.g)],%[fx:int(255*p{$((ox + cx + 7)),$((oy + cy + 7))}.b)] "
     done
-    convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk '
-        { printf "%s", ($1 < 70 ? 1 : ($1 > 215 ? 2 : 0)) } END { print "" }'
+    convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk -F, '
+        {
+            max = $1; min = $1
+            for (k = 2; k <= 3; k++) { if ($k > max) max = $k; if ($k < min) min = $k }
+            printf "%s", (max < 100 ? 1 : (min > 160 && max - min < 40 ? 2 : 0))
+        }
+        END { print "" }'
 }
