@@ -1,0 +1,231 @@
+#include "ResourceFolders.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// Loads a picture the way the game does: by content, whatever the file is called.
+QImage load(const QString& name, QByteArray* format = nullptr) {
+    QImageReader reader(ResourceFolders::shippedFile(name));
+    reader.setDecideFormatFromContent(true);
+    if (format != nullptr) {
+        *format = reader.format();
+    }
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+struct PictureCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Each picture fills the control or window that shows it.
+constexpr std::array<PictureCase, 18> pictures{{
+    {"Backpicture.png", 650, 680}, {"Black.png", 40, 40},       {"White.png", 40, 40},
+    {"WoodButton0.png", 111, 28},  {"WoodButton1.png", 111, 28}, {"gButton.png", 20, 20},
+    {"rButton.png", 18, 20},       {"rButtonX.png", 18, 20},    {"yButton.png", 18, 20},
+    {"yButtonD.png", 18, 20},      {"poof0.png", 128, 128},     {"poof1.png", 128, 128},
+    {"poof2.png", 128, 128},       {"poof3.png", 128, 128},     {"poof4.png", 128, 128},
+    {"SliderHead", 20, 20},        {"SliderLine", 100, 20},     {"quorvel.png", 256, 256},
+}};
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EveryPicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(EveryPicture, LoadsByContentAsPngWithAlphaAtItsSize) {
+    const PictureCase& c = GetParam();
+    QByteArray format;
+    const QImage image = load(c.name, &format);
+    ASSERT_FALSE(image.isNull()) << c.name;
+    EXPECT_EQ(format, "png") << c.name;
+    EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.name;
+    QImageReader reader(ResourceFolders::shippedFile(c.name));
+    reader.setDecideFormatFromContent(true);
+    EXPECT_TRUE(reader.read().hasAlphaChannel()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, EveryPicture, testing::ValuesIn(pictures),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             return n.substr(0, n.find('.'));
+                         });
+
+int alphaAt(const QImage& image, int x, int y) {
+    return qAlpha(image.pixel(x, y));
+}
+
+int lightness(const QImage& image, int x, int y) {
+    return QColor(image.pixel(x, y)).lightness();
+}
+
+// Pictures shown over the board keep a transparent border: what lies outside the
+// shape must show the board, and nothing may be cut off at the picture's edge.
+TEST(Pictures, CutoutsAreTransparentAllAroundTheirEdge) {
+    for (const char* name : {"Black.png", "White.png", "rButton.png", "rButtonX.png", "yButton.png", "yButtonD.png",
+                             "gButton.png", "SliderHead", "poof0.png", "poof1.png", "poof2.png", "poof3.png",
+                             "poof4.png", "quorvel.png"}) {
+        const QImage image = load(name);
+        ASSERT_FALSE(image.isNull()) << name;
+        int worst = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            worst = std::max({worst, alphaAt(image, x, 0), alphaAt(image, x, image.height() - 1)});
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            worst = std::max({worst, alphaAt(image, 0, y), alphaAt(image, image.width() - 1, y)});
+        }
+        // A stone's soft shadow may just reach the edge of its cell, faintly.
+        EXPECT_LE(worst, 24) << name;
+    }
+}
+
+TEST(Pictures, StonesAreOpaqueAndCentredOnTheGridCrossing) {
+    const QImage black = load("Black.png");
+    const QImage white = load("White.png");
+    // The grid lines run through pixel 20 of a cell: the stone must be whole and
+    // symmetric about that pixel, left to right and top to bottom.
+    for (const QImage* stone : {&black, &white}) {
+        EXPECT_EQ(alphaAt(*stone, 20, 20), 255);
+        int left = 0;
+        while (left < 40 && alphaAt(*stone, left, 20) < 128) {
+            ++left;
+        }
+        int top = 0;
+        while (top < 40 && alphaAt(*stone, 20, top) < 128) {
+            ++top;
+        }
+        int right = 39;
+        while (right >= 0 && alphaAt(*stone, right, 20) < 250) {
+            --right;
+        }
+        int bottom = 39;
+        while (bottom >= 0 && alphaAt(*stone, 20, bottom) < 250) {
+            --bottom;
+        }
+        EXPECT_NEAR(left + right, 40, 2) << "left " << left << " right " << right;
+        EXPECT_NEAR(top + bottom, 40, 3) << "top " << top << " bottom " << bottom;
+        EXPECT_GE(right - left, 30) << "a stone should nearly fill its cell";
+    }
+    EXPECT_LT(lightness(black, 24, 24), 60);
+    EXPECT_GT(lightness(white, 24, 24), 200);
+}
+
+TEST(Pictures, TheBoardIsOpaqueEverywhereBecauseItIsTheWindowsEdge) {
+    const QImage board = load("Backpicture.png");
+    ASSERT_FALSE(board.isNull());
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            ASSERT_EQ(alphaAt(board, x, y), 255) << x << "," << y;
+        }
+    }
+}
+
+TEST(Pictures, TheGridRunsThroughTheCellCentresWithTheFiveStarPoints) {
+    const QImage board = load("Backpicture.png");
+    ASSERT_FALSE(board.isNull());
+    const auto lineX = [](int column) { return 45 + 40 * column; };
+    const auto lineY = [](int row) { return 40 + 40 * row; };
+    for (int i = 0; i < 15; ++i) {
+        for (int j = 0; j < 15; ++j) {
+            // A crossing is ink; the middle of the square beside it is wood, clearly lighter.
+            const int ink = lightness(board, lineX(i), lineY(j));
+            if (i < 14 && j < 14) {
+                const int wood = lightness(board, lineX(i) + 20, lineY(j) + 20);
+                ASSERT_LT(ink + 60, wood) << "crossing " << i << "," << j;
+            }
+            // Between crossings the line is still there, on exactly that pixel column.
+            if (j < 14) {
+                const int onLine = lightness(board, lineX(i), lineY(j) + 20);
+                const int beside = lightness(board, lineX(i) + 3, lineY(j) + 20);
+                ASSERT_LT(onLine + 60, beside) << "vertical line " << i;
+            }
+        }
+    }
+    constexpr std::array<std::array<int, 2>, 5> stars{{{3, 3}, {3, 11}, {7, 7}, {11, 3}, {11, 11}}};
+    for (int c = 0; c < 15; ++c) {
+        for (int r = 0; r < 15; ++r) {
+            const bool star = std::find(stars.begin(), stars.end(), std::array<int, 2>{c, r}) != stars.end();
+            // Just off the crossing, diagonally, lies wood unless a star point covers it.
+            const int off = lightness(board, lineX(c) + 2, lineY(r) + 2);
+            if (star) {
+                EXPECT_LT(off, 90) << "star point " << c << "," << r;
+            } else if (c < 14 && r < 14) {
+                EXPECT_GT(off, 120) << "no star point at " << c << "," << r;
+            }
+        }
+    }
+}
+
+TEST(Pictures, TheStripBelowTheBoardIsCalmEnoughForGreyAndBlackText) {
+    const QImage board = load("Backpicture.png");
+    ASSERT_FALSE(board.isNull());
+    // The status text (x 277 .. 477, y 632 .. 652) and the slider's grey 10-pixel
+    // scale caption (x 77 .. 177, y 644 .. 654): light and even under both.
+    for (const QRect area : {QRect(277, 632, 200, 20), QRect(77, 644, 100, 10)}) {
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int l = lightness(board, x, y);
+                lightest = std::max(lightest, l);
+                darkest = std::min(darkest, l);
+            }
+        }
+        EXPECT_GT(darkest, 200) << "text area at " << area.x() << "," << area.y();
+        EXPECT_LT(lightest - darkest, 30) << "text area at " << area.x() << "," << area.y();
+    }
+}
+
+TEST(Pictures, HoverAndPressedPicturesDifferFromTheirRestingPictures) {
+    for (const auto& [resting, changed] : std::array<std::array<const char*, 2>, 3>{
+             {{"rButton.png", "rButtonX.png"}, {"yButton.png", "yButtonD.png"},
+              {"WoodButton0.png", "WoodButton1.png"}}}) {
+        EXPECT_NE(load(resting), load(changed)) << resting << " / " << changed;
+    }
+}
+
+// The puff of smoke grows from frame to frame, and its last frames fade.
+TEST(Pictures, ThePuffGrowsThenFades) {
+    std::array<int, 5> width{};
+    std::array<double, 5> meanAlpha{};
+    for (int f = 0; f < 5; ++f) {
+        const QImage frame = load(QStringLiteral("poof%1.png").arg(f));
+        ASSERT_FALSE(frame.isNull());
+        int left = frame.width();
+        int right = -1;
+        double sum = 0.0;
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const int a = alphaAt(frame, x, y);
+                if (a > 16) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    sum += a;
+                    ++count;
+                }
+            }
+        }
+        const auto k = static_cast<std::size_t>(f);
+        width[k] = right - left;
+        meanAlpha[k] = count > 0 ? sum / count : 0.0;
+    }
+    for (std::size_t f = 1; f < 5; ++f) {
+        EXPECT_GT(width[f], width[f - 1]) << "frame " << f;
+    }
+    EXPECT_LT(meanAlpha[4], meanAlpha[3]);
+    EXPECT_LT(meanAlpha[3], meanAlpha[2]);
+}
+
+} // namespace

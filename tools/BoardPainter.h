@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+
+// The board window's whole background and the application's icon.
+//
+// The window has no frame of its own, so its background picture is the window:
+// a kaya board with a chamfered edge all round, the 15 x 15 grid with its five
+// star points, and below the board a calm paper panel that carries the status
+// text, the opacity slider with its grey scale caption and the new-game button.
+class BoardPainter {
+public:
+    static constexpr int width = 650;
+    static constexpr int height = 680;
+    static constexpr int lines = 15;
+    static constexpr int spacing = 40;
+    // The pixel of the first grid line: cells are 40 x 40 from (25, 20), and the
+    // lines run through their middles.
+    static constexpr int firstLineX = 45;
+    static constexpr int firstLineY = 40;
+
+    static QImage background();
+    static QImage icon();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+// The puff of smoke shown when the computer wins: a cartoon cloud of round billows
+// that bursts out, swells, breaks apart and fades away over five frames.
+class PoofPainter {
+public:
+    static constexpr int frameCount = 5;
+    static constexpr int size = 128;
+
+    static QImage frame(int index);
+};

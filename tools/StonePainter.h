@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+
+// Go stones: a black slate stone with a soft sheen and a white shell stone with
+// faint growth lines, each lit from the top left and casting a soft shadow down
+// and to the right. Used for the board's stones, the slider's knob and the icon.
+class StonePainter {
+public:
+    enum class Colour { Black, White };
+
+    // Paints a stone with its shadow centred at `centre` into an existing picture.
+    static void paint(QImage& target, Colour colour, QPointF centre, double radius);
+    // A cell's picture: the stone centred on the pixel where the grid lines cross.
+    static QImage cell(Colour colour);
+
+private:
+    static void paintBody(QPainter& p, Colour colour, QPointF c, double r);
+};
