@@ -25,7 +25,8 @@ AudioDevice& AudioDevice::instance() {
 
 bool AudioDevice::openWith(const char* driver) {
     if (driver) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+        // Above the SDL_AUDIODRIVER variable, which may name a driver that failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;

@@ -4,12 +4,12 @@
 #include "gui/MouseCursor.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-class QWidget;
 class QPointF;
 
 namespace gui {

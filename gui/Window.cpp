@@ -6,6 +6,8 @@
 #include "gui/NativePlatform.h"
 #include "gui/WindowWidget.h"
 
+#include <QRect>
+
 #include <algorithm>
 
 namespace gui {
@@ -64,15 +66,21 @@ void Window::Constructor() {
 
 void Window::setLeft(std::int64_t left) {
     m_left = left;
-    if (m_widget) {
-        m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
-    }
+    placeWidget();
 }
 
 void Window::setTop(std::int64_t top) {
     m_top = top;
+    placeWidget();
+}
+
+void Window::placeWidget() {
+    // Left and Top place the window's content, as mouse positions are measured from
+    // it; a frame, where there is one, lies outside.
     if (m_widget) {
-        m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
+        QRect geometry = m_widget->geometry();
+        geometry.moveTopLeft(QPoint(static_cast<int>(m_left), static_cast<int>(m_top)));
+        m_widget->setGeometry(geometry);
     }
 }
 
@@ -92,8 +100,8 @@ void Window::setHeight(std::int64_t height) {
 
 void Window::syncPositionFromQt() {
     if (m_widget) {
-        m_left = m_widget->x();
-        m_top = m_widget->y();
+        m_left = m_widget->geometry().x();
+        m_top = m_widget->geometry().y();
     }
 }
 
@@ -174,7 +182,7 @@ void Window::Show() {
     if (m_menus) {
         m_menus->refresh();
     }
-    m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
+    placeWidget();
     m_widget->show();
     m_widget->raise();
 }

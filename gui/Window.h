@@ -54,8 +54,8 @@ public:
     void Constructor();
     bool IsConstructed() const { return m_constructed; }
 
-    // Position on the screen, y downward. A set moves the window at once and the
-    // next get returns the value set.
+    // Position of the window's content on the screen, y downward. A set moves the
+    // window at once and the next get returns the value set.
     std::int64_t Left() const { return m_left; }
     std::int64_t Top() const { return m_top; }
     void setLeft(std::int64_t left);
@@ -139,6 +139,8 @@ protected:
     virtual void CreateControls() {}
 
 private:
+    void placeWidget();
+
     WindowWidget* m_widget = nullptr;
     std::unique_ptr<NativeWindow> m_handle;
     std::unique_ptr<MenuPresenter> m_menus;

@@ -1,0 +1,173 @@
+#include "app/MainMenuBar.h"
+#include "gui/Application.h"
+#include "gui/Runtime.h"
+#include "gui/Window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ItemRow {
+    const char* parent;
+    const char* name;
+    const char* text;
+    const char* shortcut;
+    gui::MenuItem::Role role;
+};
+
+constexpr auto Plain = gui::MenuItem::Role::Plain;
+
+// The whole bar in order: the three menus, then each menu's items.
+const ItemRow kRows[] = {
+    {"", "FileMenu", "ファイル", "", Plain},
+    {"", "EditMenu", "編集", "", Plain},
+    {"", "HelpMenu", "ヘルプ", "", Plain},
+    {"FileMenu", "FileQuit", "終了", "Cmd+Q", gui::MenuItem::Role::Quit},
+    {"EditMenu", "EditUndo", "取り消す", "Cmd+Z", Plain},
+    {"EditMenu", "EditSeparator1", "-", "", Plain},
+    {"EditMenu", "EditCut", "カット", "Cmd+X", Plain},
+    {"EditMenu", "EditCopy", "コピー", "Cmd+C", Plain},
+    {"EditMenu", "EditPaste", "貼り付け", "Cmd+V", Plain},
+    {"EditMenu", "EditClear", "削除", "", Plain},
+    {"EditMenu", "EditSeparator2", "-", "", Plain},
+    {"EditMenu", "EditSelectAll", "すべてを選択", "Cmd+A", Plain},
+    {"EditMenu", "UntitledSeparator", "-", "", Plain},
+    {"HelpMenu", "QuorvelHelp", "Quorvel ヘルプ(HelpViewer)", "Cmd+?", Plain},
+    {"HelpMenu", "About", "Quorvel について", "", gui::MenuItem::Role::About},
+};
+
+TEST(MainMenuBar, IsBuiltOnceWithEveryMenuAndItemInOrder) {
+    const auto bar = MainMenuBar::Instance();
+    EXPECT_EQ(MainMenuBar::Instance(), bar);
+    EXPECT_EQ(bar->Children().size(), 3u);
+
+    std::vector<std::string> seen;
+    std::vector<std::string> expected;
+    for (const auto& row : kRows) {
+        expected.push_back(std::string(row.parent) + "/" + row.name);
+    }
+    for (const auto& menu : bar->Children()) {
+        seen.push_back("/" + menu->Name);
+    }
+    for (const auto& menu : bar->Children()) {
+        for (const auto& item : menu->Children()) {
+            seen.push_back(menu->Name + "/" + item->Name);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+
+    for (const auto& row : kRows) {
+        const auto parent = *row.parent ? bar->Child(row.parent) : gui::Ref<gui::MenuItem>(bar);
+        const auto item = parent->Child(row.name);
+        ASSERT_TRUE(item) << row.name;
+        EXPECT_EQ(item->Text, row.text) << row.name;
+        EXPECT_EQ(item->KeyboardShortcut, row.shortcut) << row.name;
+        EXPECT_EQ(item->role(), row.role) << row.name;
+        EXPECT_TRUE(item->AutoEnable) << row.name;
+        EXPECT_TRUE(item->Visible) << row.name;
+    }
+}
+
+// A window showing the bar, with the program's three commands bound by name.
+class MenuWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_shared<gui::Application>();
+        for (const char* name : {"FileQuit", "QuorvelHelp", "About"}) {
+            app->AddMenuHandler(name, [this, name] {
+                ran.push_back(name);
+                return true;
+            });
+        }
+        gui::RuntimeRegisterAppObject(app);
+        window.setMenuBar(MainMenuBar::Instance());
+        window.Constructor();
+        QApplication::setActiveWindow(window.widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    }
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        gui::RuntimeRegisterAppObject(nullptr);
+    }
+
+    // The menus opened by a secondary press, by their titles, then items by text.
+    std::map<std::string, QAction*> openContextMenu() {
+        QTest::mousePress(window.widget()->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTest::mouseRelease(window.widget()->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+        std::map<std::string, QAction*> found;
+        if (!popup) {
+            return found;
+        }
+        for (QAction* top : popup->actions()) {
+            found[top->text().toStdString()] = top;
+            if (QMenu* menu = top->menu()) {
+                for (QAction* item : menu->actions()) {
+                    if (!item->isSeparator()) {
+                        found[item->text().toStdString()] = item;
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
+    std::shared_ptr<gui::Application> app;
+    std::vector<std::string> ran;
+    gui::Window window;
+};
+
+TEST_F(MenuWindowTest, ShortcutsRunTheCommandBoundToTheItemName) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {Qt::Key_Q, Qt::ControlModifier, {"FileQuit"}},
+        {Qt::Key_Question, Qt::ControlModifier, {"QuorvelHelp"}}, // as X11 reports Ctrl+Shift+/
+        {Qt::Key_C, Qt::ControlModifier, {}}, // Edit items have nothing to act on
+        {Qt::Key_Q, Qt::NoModifier, {}},
+    };
+    for (const auto& c : cases) {
+        ran.clear();
+        QTest::keyClick(window.widget(), c.key, c.modifiers);
+        EXPECT_EQ(ran, c.ran) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+}
+
+TEST_F(MenuWindowTest, SecondaryPressOpensTheMenusWithOnlyBoundItemsEnabled) {
+    auto items = openContextMenu();
+    ASSERT_FALSE(items.empty()) << "no menu opened";
+    for (const char* title : {"ファイル", "編集", "ヘルプ"}) {
+        EXPECT_TRUE(items.count(title)) << title;
+    }
+    for (const char* edit : {"取り消す", "カット", "コピー", "貼り付け", "削除", "すべてを選択"}) {
+        EXPECT_FALSE(items.at(edit)->isEnabled()) << edit;
+    }
+    EXPECT_EQ(items.at("終了")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_TRUE(items.at("Quorvel について")->isEnabled());
+    items.at("Quorvel について")->trigger();
+    EXPECT_EQ(ran, (std::vector<std::string>{"About"}));
+}
+
+TEST(MenuModel, ChildOfAMissingNameIsNilAndAppendingNilRaises) {
+    gui::MenuBar bar;
+    EXPECT_FALSE(bar.Child("FileMenu"));
+    EXPECT_THROW(bar.Child("FileMenu")->Append(nullptr), gui::NilObjectException);
+    EXPECT_THROW(bar.Append(nullptr), gui::NilObjectException);
+}
+
+} // namespace
