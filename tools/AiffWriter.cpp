@@ -30,8 +30,10 @@ std::array<std::uint8_t, 10> AiffWriter::extended(double value) {
         return bytes;
     }
     int exponent = 0;
-    const double fraction = std::frexp(value, &exponent); // value = fraction * 2^exponent, 0.5 <= fraction < 1
-    // The extended format keeps an explicit leading 1 bit: mantissa = fraction * 2^64, exponent biased by 16383.
+    const double fraction =
+        std::frexp(value, &exponent); // value = fraction * 2^exponent, 0.5 <= fraction < 1
+    // The extended format keeps an explicit leading 1 bit: mantissa = fraction * 2^64, exponent biased by
+    // 16383.
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     const auto biased = static_cast<std::uint16_t>(exponent - 1 + 16383);
     bytes[0] = static_cast<std::uint8_t>(biased >> 8);

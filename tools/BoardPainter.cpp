@@ -61,7 +61,8 @@ void paintGrid(QPainter& p) {
         if (i > 0 && i < last) {
             // The inner horizontal lines leave out the crossings the vertical lines already cover.
             for (int c = 0; c < last; ++c) {
-                p.drawRect(QRect(B::firstLineX + c * B::spacing + 1, B::firstLineY + i * B::spacing, B::spacing - 1, 1));
+                p.drawRect(QRect(B::firstLineX + c * B::spacing + 1, B::firstLineY + i * B::spacing,
+                                 B::spacing - 1, 1));
             }
         }
     }
@@ -105,11 +106,13 @@ void paintPanel(QImage& image) {
         QPainter fp(&paper);
         fp.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < 46; ++i) {
-            const QPointF a(box.left() + noise.hash(i, 1) * box.width(), box.top() + noise.hash(i, 2) * box.height());
+            const QPointF a(box.left() + noise.hash(i, 1) * box.width(),
+                            box.top() + noise.hash(i, 2) * box.height());
             const double angle = noise.hash(i, 3) * 2.0 * std::numbers::pi;
             const double len = 6.0 + 16.0 * noise.hash(i, 4);
             const QPointF b = a + QPointF(std::cos(angle) * len, std::sin(angle) * len);
-            const QPointF bend = (a + b) / 2.0 + QPointF((noise.hash(i, 5) - 0.5) * 8.0, (noise.hash(i, 6) - 0.5) * 8.0);
+            const QPointF bend =
+                (a + b) / 2.0 + QPointF((noise.hash(i, 5) - 0.5) * 8.0, (noise.hash(i, 6) - 0.5) * 8.0);
             QPainterPath fibre(a);
             fibre.quadTo(bend, b);
             fp.setPen(QPen(QColor(196, 170, 120, 26 + static_cast<int>(22 * noise.hash(i, 7))), 0.7));

@@ -94,7 +94,8 @@ QImage ControlPainter::woodButton(bool pressed) {
     shape.addRoundedRect(plank, 6.0, 6.0);
 
     if (!pressed) {
-        const QImage shadow = Shading::shadow(image.size(), shape, QPointF(0, 1.4), 1.0, QColor(60, 35, 10, 150));
+        const QImage shadow =
+            Shading::shadow(image.size(), shape, QPointF(0, 1.4), 1.0, QColor(60, 35, 10, 150));
         QPainter p(&image);
         p.drawImage(0, 0, shadow);
     }

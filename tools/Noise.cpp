@@ -3,7 +3,8 @@
 #include <cmath>
 
 double Noise::hash(std::int64_t ix, std::int64_t iy) const {
-    auto h = static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(iy) * 0xC2B2AE3D27D4EB4FULL ^
+    auto h = static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ULL ^
+             static_cast<std::uint64_t>(iy) * 0xC2B2AE3D27D4EB4FULL ^
              static_cast<std::uint64_t>(m_seed) * 0x165667B19E3779F9ULL;
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ULL;

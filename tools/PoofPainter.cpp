@@ -28,8 +28,8 @@ constexpr std::array<Stage, PoofPainter::frameCount> stages{{
     {8.0, 12.0, 0.0, 1.00, 0.0},
     {18.0, 18.0, 0.0, 1.00, -2.0},
     {26.0, 20.0, 0.15, 1.00, -4.0},
-    {30.0, 17.0, 0.55, 0.68, -6.0},
-    {36.0, 13.0, 1.0, 0.38, -8.0},
+    {33.0, 17.0, 0.55, 0.68, -6.0},
+    {38.0, 13.0, 1.0, 0.38, -8.0},
 }};
 
 constexpr int billowCount = 11;
@@ -79,7 +79,8 @@ QImage PoofPainter::frame(int index) {
         for (std::size_t k = 0; k < order.size(); ++k) {
             order[k] = k;
         }
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return centres[a].y() > centres[b].y(); });
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return centres[a].y() > centres[b].y(); });
         for (const std::size_t k : order) {
             const double r = radii[k];
             QRadialGradient shade(centres[k] + QPointF(-0.4 * r, -0.45 * r), 1.5 * r);
@@ -113,12 +114,15 @@ QImage PoofPainter::frame(int index) {
     if (index >= 1) {
         for (int i = 0; i < 7; ++i) {
             const double angle = 2.0 * std::numbers::pi * (i + 0.5 + 0.4 * scatter.hash(i, 7)) / 7.0;
-            const double reach = s.spread * 1.05 + 16.0 + 4.0 * scatter.hash(i, 8);
             const double r = (4.2 - 0.6 * index) * (0.7 + 0.6 * scatter.hash(i, 9));
+            // Clear of the cloud's edge, yet wholly inside the picture.
+            const double reach = std::min(s.spread * 1.1 + s.billowRadius * 1.15 + 4.0 + 3.0 * scatter.hash(i, 8),
+                                          size / 2.0 - 4.0 - r);
             if (r <= 0.5) {
                 continue;
             }
-            const QPointF at = centre + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85 + s.rise);
+            const QPointF at =
+                centre + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85 + s.rise);
             p.setPen(QPen(QColor(104, 98, 116, 190), 1.2));
             p.setBrush(QColor(244, 244, 248));
             p.drawEllipse(at, r, r);

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QPainter>
 #include <QTextDocument>
 #include <QUrl>
-#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,8 @@
 namespace {
 
 const QImage& find(const std::vector<PictureCatalogue::Entry>& pictures, const QString& name) {
-    const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const auto& e) { return e.fileName == name; });
+    const auto it =
+        std::find_if(pictures.begin(), pictures.end(), [&](const auto& e) { return e.fileName == name; });
     static const QImage none;
     return it == pictures.end() ? none : it->image;
 }
@@ -22,7 +23,8 @@ void checkerboard(QPainter& p, const QRect& area) {
     for (int y = area.top(); y < area.bottom(); y += 8) {
         for (int x = area.left(); x < area.right(); x += 8) {
             const bool dark = ((x - area.left()) / 8 + (y - area.top()) / 8) % 2 == 1;
-            p.fillRect(QRect(x, y, 8, 8).intersected(area), dark ? QColor(200, 200, 200) : QColor(240, 240, 240));
+            p.fillRect(QRect(x, y, 8, 8).intersected(area),
+                       dark ? QColor(200, 200, 200) : QColor(240, 240, 240));
         }
     }
 }
@@ -51,8 +53,9 @@ QImage PreviewSheet::contactSheet(const std::vector<PictureCatalogue::Entry>& pi
         checkerboard(p, area);
         p.drawImage(area, e.image.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         p.setPen(Qt::white);
-        p.drawText(QPoint(x, y + shown.height() + 15), QStringLiteral("%1 %2x%3 x%4").arg(e.fileName).arg(size.width())
-                                                             .arg(size.height()).arg(zoom));
+        p.drawText(
+            QPoint(x, y + shown.height() + 15),
+            QStringLiteral("%1 %2x%3 x%4").arg(e.fileName).arg(size.width()).arg(size.height()).arg(zoom));
         x += std::max(shown.width(), 170) + 14;
         rowHeight = std::max(rowHeight, shown.height());
     };
@@ -64,7 +67,8 @@ QImage PreviewSheet::contactSheet(const std::vector<PictureCatalogue::Entry>& pi
     place(icon);
     // The icon at the sizes a desktop shows it.
     for (const int s : {48, 32, 16}) {
-        place({QStringLiteral("icon"), icon.image.scaled(s, s, Qt::KeepAspectRatio, Qt::SmoothTransformation)});
+        place(
+            {QStringLiteral("icon"), icon.image.scaled(s, s, Qt::KeepAspectRatio, Qt::SmoothTransformation)});
     }
     return sheet;
 }
@@ -76,9 +80,20 @@ QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pict
     p.drawImage(0, 0, find(pictures, "Backpicture.png"));
 
     // A game in progress, with a few stones side by side to judge their spacing and shadows.
-    constexpr std::array<std::array<int, 3>, 14> stones{{{7, 7, 1}, {6, 7, 2}, {8, 8, 1}, {6, 6, 2}, {9, 9, 1},
-                                                         {10, 10, 2}, {8, 6, 1}, {5, 8, 2}, {7, 8, 1}, {7, 9, 2},
-                                                         {0, 0, 1}, {0, 1, 2}, {14, 14, 1}, {13, 14, 2}}};
+    constexpr std::array<std::array<int, 3>, 14> stones{{{7, 7, 1},
+                                                         {6, 7, 2},
+                                                         {8, 8, 1},
+                                                         {6, 6, 2},
+                                                         {9, 9, 1},
+                                                         {10, 10, 2},
+                                                         {8, 6, 1},
+                                                         {5, 8, 2},
+                                                         {7, 8, 1},
+                                                         {7, 9, 2},
+                                                         {0, 0, 1},
+                                                         {0, 1, 2},
+                                                         {14, 14, 1},
+                                                         {13, 14, 2}}};
     for (const auto& [row, col, colour] : stones) {
         p.drawImage(25 + 40 * col, 20 + 40 * row, find(pictures, colour == 1 ? "Black.png" : "White.png"));
     }
@@ -99,7 +114,8 @@ QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pict
     caption.setPixelSize(10);
     p.setFont(caption);
     p.setPen(QColor(153, 153, 153));
-    p.drawText(QRect(77, 644, 100, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("   0    2    4    8    10"));
+    p.drawText(QRect(77, 644, 100, 10), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("   0    2    4    8    10"));
 
     p.drawImage(500, 20, find(pictures, "poof2.png"));
     return shot;

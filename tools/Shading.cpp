@@ -30,13 +30,15 @@ void boxPass(QImage& image, int half, bool horizontal) {
         for (int i = -half; i <= half; ++i) {
             if (i >= 0 && i < length) {
                 for (int c = 0; c < 4; ++c) {
-                    sum[static_cast<std::size_t>(c)] += in[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+                    sum[static_cast<std::size_t>(c)] +=
+                        in[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
                 }
             }
         }
         const int n = 2 * half + 1;
         for (int i = 0; i < length; ++i) {
-            at(i) = qRgba((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n, (sum[3] + n / 2) / n);
+            at(i) =
+                qRgba((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n, (sum[3] + n / 2) / n);
             const int leaving = i - half;
             const int entering = i + half + 1;
             for (int c = 0; c < 4; ++c) {
@@ -66,8 +68,9 @@ void Shading::blur(QImage& image, double radius) {
     }
     // Work at 4x resolution when the radius is small, so sub-pixel radii still blur smoothly.
     const int scale = radius < 3.0 ? 4 : 1;
-    QImage work = scale == 1 ? image
-                             : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage work = scale == 1
+                      ? image
+                      : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int half = std::max(1, static_cast<int>(std::lround(radius * scale * 0.58)));
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(work, half, true);
@@ -77,7 +80,8 @@ void Shading::blur(QImage& image, double radius) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage Shading::shadow(QSize size, const QPainterPath& shape, QPointF offset, double blurRadius, QColor colour) {
+QImage Shading::shadow(QSize size, const QPainterPath& shape, QPointF offset, double blurRadius,
+                       QColor colour) {
     QImage layer = transparent(size);
     {
         QPainter p(&layer);

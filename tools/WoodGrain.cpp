@@ -42,7 +42,8 @@ QColor WoodGrain::colourAt(double x, double y) const {
     const double r = mix(p.early.redF(), p.late.redF()) * shade;
     const double g = mix(p.early.greenF(), p.late.greenF()) * shade;
     const double b = mix(p.early.blueF(), p.late.blueF()) * (shade - 0.01 * drift);
-    return QColor::fromRgbF(static_cast<float>(std::clamp(r, 0.0, 1.0)), static_cast<float>(std::clamp(g, 0.0, 1.0)),
+    return QColor::fromRgbF(static_cast<float>(std::clamp(r, 0.0, 1.0)),
+                            static_cast<float>(std::clamp(g, 0.0, 1.0)),
                             static_cast<float>(std::clamp(b, 0.0, 1.0)));
 }
 
@@ -56,8 +57,8 @@ void WoodGrain::fill(QImage& image, const QRect& area, QPointF origin) const {
             const double wy = origin.y() + y + 0.5;
             const QColor a = colourAt(wx + 0.25, wy);
             const QColor b = colourAt(wx + 0.75, wy);
-            line[x] = qRgba((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2, (a.blue() + b.blue() + 1) / 2,
-                            255);
+            line[x] = qRgba((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
+                            (a.blue() + b.blue() + 1) / 2, 255);
         }
     }
 }

@@ -12,15 +12,15 @@
 class WoodGrain {
 public:
     struct Palette {
-        QColor early;      // the light ground between the grain lines
-        QColor late;       // the darker grain lines
+        QColor early;       // the light ground between the grain lines
+        QColor late;        // the darker grain lines
         double lineSpacing; // average distance of the grain lines, in pixels
-        double contrast;   // 0 .. 1: how strongly the lines and fibres show
+        double contrast;    // 0 .. 1: how strongly the lines and fibres show
     };
 
-    static Palette kaya();      // the board: pale golden yellow
-    static Palette honey();     // the wooden button: a little deeper and warmer
-    static Palette darkEdge();  // the frame around the window
+    static Palette kaya();     // the board: pale golden yellow
+    static Palette honey();    // the wooden button: a little deeper and warmer
+    static Palette darkEdge(); // the frame around the window
 
     WoodGrain(std::uint32_t seed, Palette palette);
 

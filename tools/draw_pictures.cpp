@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const bool preview = args.size() == 4 && args[1] == "--preview";
     if (args.size() != 2 && !preview) {
-        std::fprintf(stderr, "usage: %s <output folder> | --preview <folder> <help book index.html>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> | --preview <folder> <help book index.html>\n",
+                     argv[0]);
         return 2;
     }
     const QDir folder(preview ? args[2] : args[1]);

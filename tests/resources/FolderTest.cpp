@@ -15,9 +15,9 @@
 namespace {
 
 const QStringList pictureNames{
-    "Backpicture.png", "Black.png",   "White.png", "WoodButton0.png", "WoodButton1.png", "gButton.png",
-    "rButton.png",     "rButtonX.png", "yButton.png", "yButtonD.png", "poof0.png",     "poof1.png",
-    "poof2.png",       "poof3.png",   "poof4.png", "SliderHead",      "SliderLine",      "quorvel.png"};
+    "Backpicture.png", "Black.png",    "White.png",   "WoodButton0.png", "WoodButton1.png", "gButton.png",
+    "rButton.png",     "rButtonX.png", "yButton.png", "yButtonD.png",    "poof0.png",       "poof1.png",
+    "poof2.png",       "poof3.png",    "poof4.png",   "SliderHead",      "SliderLine",      "quorvel.png"};
 const QStringList soundNames{"Pchin.aiff", "Boo.aiff", "Pinpon.aiff", "Wea.aiff"};
 
 QImage loadFrom(const QString& folder, const QString& name) {
@@ -37,7 +37,8 @@ TEST(ResourceFolder, HoldsExactlyTheGamesFiles) {
     expected.insert("Help/index.html");
     QSet<QString> found;
     const QDir root(ResourceFolders::source);
-    for (QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();) {
         found.insert(root.relativeFilePath(it.next()));
     }
     EXPECT_EQ(found, expected);

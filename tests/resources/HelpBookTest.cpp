@@ -38,8 +38,8 @@ TEST(HelpBook, IsUtf8HtmlWithATitle) {
 TEST(HelpBook, NeedsNoScriptAndNoOutsideResource) {
     const QString html = readHelp();
     ASSERT_FALSE(html.isEmpty());
-    for (const char* forbidden : {"<script", "javascript:", "http:", "https:", "//", "<link", "<img", "<iframe",
-                                  "@import", "url("}) {
+    for (const char* forbidden :
+         {"<script", "javascript:", "http:", "https:", "//", "<link", "<img", "<iframe", "@import", "url("}) {
         // "//" may appear only inside the doctype, which has none here.
         EXPECT_FALSE(html.contains(QLatin1String(forbidden), Qt::CaseInsensitive)) << forbidden;
     }
@@ -53,9 +53,10 @@ TEST(HelpBook, QuotesOnlyRealStatusTexts) {
     int count = 0;
     for (auto it = quoted.globalMatch(html); it.hasNext();) {
         const QString text = it.next().captured(1);
-        const bool known = std::any_of(StatusText::All.begin(), StatusText::All.end(), [&](std::string_view s) {
-            return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())) == text;
-        });
+        const bool known =
+            std::any_of(StatusText::All.begin(), StatusText::All.end(), [&](std::string_view s) {
+                return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())) == text;
+            });
         EXPECT_TRUE(known) << text.toStdString();
         ++count;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -30,12 +31,24 @@ struct PictureCase {
 
 // Each picture fills the control or window that shows it.
 constexpr std::array<PictureCase, 18> pictures{{
-    {"Backpicture.png", 650, 680}, {"Black.png", 40, 40},       {"White.png", 40, 40},
-    {"WoodButton0.png", 111, 28},  {"WoodButton1.png", 111, 28}, {"gButton.png", 20, 20},
-    {"rButton.png", 18, 20},       {"rButtonX.png", 18, 20},    {"yButton.png", 18, 20},
-    {"yButtonD.png", 18, 20},      {"poof0.png", 128, 128},     {"poof1.png", 128, 128},
-    {"poof2.png", 128, 128},       {"poof3.png", 128, 128},     {"poof4.png", 128, 128},
-    {"SliderHead", 20, 20},        {"SliderLine", 100, 20},     {"quorvel.png", 256, 256},
+    {"Backpicture.png", 650, 680},
+    {"Black.png", 40, 40},
+    {"White.png", 40, 40},
+    {"WoodButton0.png", 111, 28},
+    {"WoodButton1.png", 111, 28},
+    {"gButton.png", 20, 20},
+    {"rButton.png", 18, 20},
+    {"rButtonX.png", 18, 20},
+    {"yButton.png", 18, 20},
+    {"yButtonD.png", 18, 20},
+    {"poof0.png", 128, 128},
+    {"poof1.png", 128, 128},
+    {"poof2.png", 128, 128},
+    {"poof3.png", 128, 128},
+    {"poof4.png", 128, 128},
+    {"SliderHead", 20, 20},
+    {"SliderLine", 100, 20},
+    {"quorvel.png", 256, 256},
 }};
 
 void PrintTo(const PictureCase& c, std::ostream* os) {
@@ -56,11 +69,10 @@ TEST_P(EveryPicture, LoadsByContentAsPngWithAlphaAtItsSize) {
     EXPECT_TRUE(reader.read().hasAlphaChannel()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, EveryPicture, testing::ValuesIn(pictures),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             return n.substr(0, n.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Resources, EveryPicture, testing::ValuesIn(pictures), [](const auto& info) {
+    std::string n = info.param.name;
+    return n.substr(0, n.find('.'));
+});
 
 int alphaAt(const QImage& image, int x, int y) {
     return qAlpha(image.pixel(x, y));
@@ -73,9 +85,9 @@ int lightness(const QImage& image, int x, int y) {
 // Pictures shown over the board keep a transparent border: what lies outside the
 // shape must show the board, and nothing may be cut off at the picture's edge.
 TEST(Pictures, CutoutsAreTransparentAllAroundTheirEdge) {
-    for (const char* name : {"Black.png", "White.png", "rButton.png", "rButtonX.png", "yButton.png", "yButtonD.png",
-                             "gButton.png", "SliderHead", "poof0.png", "poof1.png", "poof2.png", "poof3.png",
-                             "poof4.png", "quorvel.png"}) {
+    for (const char* name : {"Black.png", "White.png", "rButton.png", "rButtonX.png", "yButton.png",
+                             "yButtonD.png", "gButton.png", "SliderHead", "SliderLine", "poof0.png",
+                             "poof1.png", "poof2.png", "poof3.png", "poof4.png", "quorvel.png"}) {
         const QImage image = load(name);
         ASSERT_FALSE(image.isNull()) << name;
         int worst = 0;
@@ -188,41 +200,41 @@ TEST(Pictures, TheStripBelowTheBoardIsCalmEnoughForGreyAndBlackText) {
 }
 
 TEST(Pictures, HoverAndPressedPicturesDifferFromTheirRestingPictures) {
-    for (const auto& [resting, changed] : std::array<std::array<const char*, 2>, 3>{
-             {{"rButton.png", "rButtonX.png"}, {"yButton.png", "yButtonD.png"},
-              {"WoodButton0.png", "WoodButton1.png"}}}) {
+    for (const auto& [resting, changed] :
+         std::array<std::array<const char*, 2>, 3>{{{"rButton.png", "rButtonX.png"},
+                                                    {"yButton.png", "yButtonD.png"},
+                                                    {"WoodButton0.png", "WoodButton1.png"}}}) {
         EXPECT_NE(load(resting), load(changed)) << resting << " / " << changed;
     }
 }
 
 // The puff of smoke grows from frame to frame, and its last frames fade.
 TEST(Pictures, ThePuffGrowsThenFades) {
-    std::array<int, 5> width{};
+    std::array<double, 5> reach{};
     std::array<double, 5> meanAlpha{};
     for (int f = 0; f < 5; ++f) {
         const QImage frame = load(QStringLiteral("poof%1.png").arg(f));
         ASSERT_FALSE(frame.isNull());
-        int left = frame.width();
-        int right = -1;
-        double sum = 0.0;
+        // How far the smoke lies from the picture's middle, on average over its visible pixels.
+        double distance = 0.0;
+        double alpha = 0.0;
         int count = 0;
         for (int y = 0; y < frame.height(); ++y) {
             for (int x = 0; x < frame.width(); ++x) {
                 const int a = alphaAt(frame, x, y);
                 if (a > 16) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    sum += a;
+                    distance += std::hypot(x + 0.5 - frame.width() / 2.0, y + 0.5 - frame.height() / 2.0);
+                    alpha += a;
                     ++count;
                 }
             }
         }
-        const auto k = static_cast<std::size_t>(f);
-        width[k] = right - left;
-        meanAlpha[k] = count > 0 ? sum / count : 0.0;
+        ASSERT_GT(count, 0) << "frame " << f << " is empty";
+        reach[static_cast<std::size_t>(f)] = distance / count;
+        meanAlpha[static_cast<std::size_t>(f)] = alpha / count;
     }
     for (std::size_t f = 1; f < 5; ++f) {
-        EXPECT_GT(width[f], width[f - 1]) << "frame " << f;
+        EXPECT_GT(reach[f], reach[f - 1]) << "frame " << f;
     }
     EXPECT_LT(meanAlpha[4], meanAlpha[3]);
     EXPECT_LT(meanAlpha[3], meanAlpha[2]);

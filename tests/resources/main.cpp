@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto value = [&](std::string_view prefix) {
-            return QString::fromUtf8(arg.substr(prefix.size()).data(), static_cast<qsizetype>(arg.size() - prefix.size()));
+            return QString::fromUtf8(arg.substr(prefix.size()).data(),
+                                     static_cast<qsizetype>(arg.size() - prefix.size()));
         };
         if (arg.starts_with("--resources=")) {
             ResourceFolders::shipped = value("--resources=");
