@@ -179,14 +179,17 @@ QImage BoardPainter::icon() {
     light.setColorAt(0.0, QColor(255, 250, 235, 40));
     light.setColorAt(1.0, QColor(80, 40, 0, 40));
     p.fillRect(board, light);
-    // A few lines each way, thick enough to survive being shrunk to 16 pixels.
+    // Four lines each way, ending at the outer square like a board's grid, and thick
+    // enough to survive being shrunk to 16 pixels.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(42, 26, 10, 215));
+    const double first = 14.0;
+    const double span = 3 * 64.0;
     for (int i = 0; i < 4; ++i) {
-        const double x = board.left() + 14.0 + 64.0 * i;
-        const double y = board.top() + 14.0 + 64.0 * i;
-        p.drawRect(QRectF(x - 2.5, board.top(), 5.0, board.height()));
-        p.drawRect(QRectF(board.left(), y - 2.5, board.width(), 5.0));
+        const double x = board.left() + first + 64.0 * i;
+        const double y = board.top() + first + 64.0 * i;
+        p.drawRect(QRectF(x - 2.5, board.top() + first - 2.5, 5.0, span + 5.0));
+        p.drawRect(QRectF(board.left() + first - 2.5, y - 2.5, span + 5.0, 5.0));
     }
     p.setClipping(false);
     p.setBrush(Qt::NoBrush);

@@ -40,7 +40,7 @@ TEST(HelpBook, NeedsNoScriptAndNoOutsideResource) {
     ASSERT_FALSE(html.isEmpty());
     for (const char* forbidden :
          {"<script", "javascript:", "http:", "https:", "//", "<link", "<img", "<iframe", "@import", "url("}) {
-        // "//" may appear only inside the doctype, which has none here.
+        // "//" alone would already start a link to another host.
         EXPECT_FALSE(html.contains(QLatin1String(forbidden), Qt::CaseInsensitive)) << forbidden;
     }
 }
