@@ -1,0 +1,190 @@
+// Presses on the cells through Qt: every press is one whole turn of the game.
+
+#include "BoardFixture.h"
+
+#include "app/PoofWindow.h"
+#include "window/Resources.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kFresh = R"(
+...............
+...............
+...............
+...............
+...............
+...............
+...............
+.......X.......
+...............
+...............
+...............
+...............
+...............
+...............
+...............)";
+
+// Two white pairs that a stone on row 6, column 4 (cell 94) turns into two open threes.
+constexpr std::string_view kDoubleThreeAt94 = R"(
+...............
+...............
+...............
+...............
+....O..........
+....O..........
+..OO...........
+.......X.......
+...............
+...............
+...............
+...............
+...............
+...............
+...............)";
+
+// White four on row 3; a stone on cell 50 makes five.
+constexpr std::string_view kWhiteFourEndingAt50 = R"(
+...............
+...............
+...............
+.OOOO..........
+...............
+...............
+...............
+.......X.......
+...............
+...............
+...............
+...............
+...............
+...............
+...............)";
+
+// Black four on row 10 with both ends open: the computer completes five at once.
+constexpr std::string_view kBlackFour = R"(
+...............
+...............
+...............
+...............
+...............
+...............
+...............
+.......X.......
+...............
+...............
+..XXXX.........
+...............
+...............
+...............
+...............)";
+
+std::int64_t count(const MW& board, std::int64_t value) {
+    std::int64_t n = 0;
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        n += board.Stone(i)->value == value ? 1 : 0;
+    }
+    return n;
+}
+
+using TurnTest = BoardTest;
+
+TEST_F(TurnTest, APressNearAStonePlaysWhiteAndTheComputerAnswersWithinThePress) {
+    press(cellCentre(113));
+    EXPECT_EQ(board.Stone(113)->value, 2);
+    EXPECT_EQ(board.Stone(113)->Backdrop(), White());
+    EXPECT_EQ(count(board, 2), 1);
+    EXPECT_EQ(count(board, 1), 2);
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (board.Stone(i)->value == 1) {
+            EXPECT_EQ(board.Stone(i)->Backdrop(), Black()) << i;
+        }
+    }
+    const std::string status = board.Lavels(0)->Text();
+    EXPECT_TRUE(status == "白番ですよ！！" || status == "白番ですよ1！！") << status;
+    EXPECT_TRUE(board.playing);
+    release(cellCentre(113));
+}
+
+TEST_F(TurnTest, PressesThatCannotBeAMoveChangeNothing) {
+    struct Case {
+        const char* what;
+        std::string_view picture;
+        CellIndex cell;
+        bool playing;
+    } cases[] = {
+        {"the black stone", kFresh, 112, true},
+        {"a white stone", kWhiteFourEndingAt50, 47, true},
+        {"a cell with no stone near it", kFresh, 0, true},
+        {"a cell three steps from the only stone", kFresh, 115, true},
+        {"a free cell next to a stone after the end", kWhiteFourEndingAt50, 50, false},
+    };
+    for (const Case& c : cases) {
+        setBoard(c.picture);
+        board.playing = c.playing;
+        board.Lavels(0)->setText("before");
+        const auto picture = board.Stone(c.cell)->Backdrop();
+        const std::string before = boardPicture();
+        click(cellCentre(c.cell));
+        EXPECT_EQ(boardPicture(), before) << c.what;
+        EXPECT_EQ(board.Stone(c.cell)->Backdrop(), picture) << c.what;
+        EXPECT_EQ(board.Lavels(0)->Text(), "before") << c.what;
+        EXPECT_EQ(board.playing, c.playing) << c.what;
+    }
+}
+
+TEST_F(TurnTest, ADoubleThreeIsTakenBackAndTheUserMovesAgain) {
+    setBoard(kDoubleThreeAt94);
+    const std::string before = boardPicture();
+    click(cellCentre(94));
+    EXPECT_EQ(board.Lavels(0)->Text(), "33ですよ！！");
+    EXPECT_EQ(boardPicture(), before);
+    EXPECT_FALSE(board.Stone(94)->Backdrop());
+    EXPECT_TRUE(board.playing);
+
+    click(cellCentre(113));
+    EXPECT_EQ(board.Stone(113)->value, 2);
+    EXPECT_EQ(count(board, 1), 2);
+}
+
+TEST_F(TurnTest, AfterTheUsersFiveOnlyTheNewGameButtonLetsPressesCountAgain) {
+    setBoard(kWhiteFourEndingAt50);
+    click(cellCentre(50));
+    EXPECT_EQ(board.Lavels(0)->Text(), "あなたの勝ちです！！");
+    EXPECT_FALSE(board.playing);
+
+    click(cellCentre(113));
+    EXPECT_EQ(board.Stone(113)->value, 0);
+
+    click(centreOf(*board.BCanvas(3)));
+    EXPECT_EQ(boardPicture(), rows(kFresh));
+    EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です");
+    EXPECT_TRUE(board.playing);
+
+    click(cellCentre(113));
+    EXPECT_EQ(board.Stone(113)->value, 2);
+    EXPECT_EQ(count(board, 1), 2);
+}
+
+TEST_F(TurnTest, TheComputersFiveEndsTheGameAndStartsThePuffOfSmoke) {
+    setBoard(kBlackFour);
+    click(cellCentre(113));
+    EXPECT_EQ(board.Lavels(0)->Text(), "マックの勝ちです、参ったか！！");
+    EXPECT_FALSE(board.playing);
+    EXPECT_EQ(count(board, 1), 6);
+    EXPECT_TRUE(board.Stone(151)->value == 1 || board.Stone(156)->value == 1);
+
+    PoofWindow* poof = gui::GetImplicitWindow<PoofWindow>();
+    ASSERT_NE(poof, nullptr);
+    EXPECT_EQ(board.poofTimer->Mode(), gui::Timer::ModeMultiple);
+    EXPECT_EQ(poof->Left(), board.Left() + 650 - 150);
+    EXPECT_EQ(poof->Top(), board.Top() + 20);
+    EXPECT_EQ(board.poofCount, 0);
+}
+
+} // namespace
