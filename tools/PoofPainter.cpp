@@ -116,8 +116,9 @@ QImage PoofPainter::frame(int index) {
             const double angle = 2.0 * std::numbers::pi * (i + 0.5 + 0.4 * scatter.hash(i, 7)) / 7.0;
             const double r = (4.2 - 0.6 * index) * (0.7 + 0.6 * scatter.hash(i, 9));
             // Clear of the cloud's edge, yet wholly inside the picture.
-            const double reach = std::min(s.spread * 1.1 + s.billowRadius * 1.15 + 4.0 + 3.0 * scatter.hash(i, 8),
-                                          size / 2.0 - 4.0 - r);
+            const double reach =
+                std::min(s.spread * 1.1 + s.billowRadius * 1.15 + 4.0 + 3.0 * scatter.hash(i, 8),
+                         size / 2.0 - 4.0 - r);
             if (r <= 0.5) {
                 continue;
             }

@@ -198,18 +198,27 @@ std::vector<double> SoundSynth::wea() {
             formants[k] = ee.formants[k] + (ah.formants[k] - ee.formants[k]) * smooth;
         }
         double v = 0.0;
+        double energy = 0.0;
         for (int h = 1; h * f < bandLimit; ++h) {
             const double fh = h * f;
             double gain = 0.0;
             for (std::size_t k = 0; k < formants.size(); ++k) {
                 gain += formantLevels[k] * formantGain(fh, formants[k], bandwidths[k]);
             }
-            v += bandEdge(fh) * gain * std::sin(h * phase) / h;
+            const double a = bandEdge(fh) * gain / h;
+            v += a * std::sin(h * phase);
+            energy += a * a;
         }
-        out[i] = v;
+        // A formant sweeping across a harmonic would make the level jump; dividing by
+        // the harmonics' total power keeps the loudness on a planned arc instead: a
+        // bright "wee", the loudest point where it breaks into "ah", then dying away.
+        const double arc =
+            0.8 + 0.2 * std::sin(std::numbers::pi * std::min(1.0, x / 0.6)) - 0.35 * std::max(0.0, x - 0.6);
+        out[i] = energy > 0.0 ? arc * v / std::sqrt(energy) : 0.0;
     }
     fadeEdges(out, 0.025, 0.2);
-    normalise(out, peak);
+    // A dense, steady voice: a little below the common peak to sound as loud as the chime.
+    normalise(out, peak * 0.8);
     return out;
 }
 
