@@ -17,6 +17,7 @@ public:
     // driver opens.
     bool ensureOpen();
     bool isOpen() const { return m_open; }
+    bool isPaused() const { return m_paused; }
     // The SDL driver in use ("pulseaudio", "alsa", "dummy", "disk"...).
     const std::string& driver() const { return m_driver; }
 

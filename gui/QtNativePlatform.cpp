@@ -1,6 +1,7 @@
 #include "gui/QtNativePlatform.h"
 
 #include "gui/Application.h"
+#include "gui/BundleInfo.h"
 #include "gui/FolderItem.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
@@ -23,10 +24,6 @@
 namespace gui {
 namespace {
 
-// What the application bundle says about itself: the name and icon of its About panel.
-constexpr const char* kBundleName = "Quorvel";
-constexpr const char* kBundleIcon = "quorvel.png";
-constexpr const char* kHelpBook = "Help/index.html";
 constexpr int kIconSize = 64;
 
 // Swallows user input while a blocking animation runs its own event loop, so no
@@ -223,14 +220,14 @@ public:
             m_about = new QMessageBox();
             m_about->setAttribute(Qt::WA_DeleteOnClose);
             m_about->setWindowModality(Qt::NonModal);
-            m_about->setWindowTitle(QString::fromLatin1(kBundleName));
-            m_about->setText(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(kBundleName)));
+            m_about->setWindowTitle(QString::fromLatin1(BundleInfo::Name));
+            m_about->setText(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(BundleInfo::Name)));
             const std::string version = versionText();
             if (!version.empty()) {
                 m_about->setInformativeText(QStringLiteral("Version %1").arg(QString::fromStdString(version)));
             }
             if (auto folder = GetApplicationBundleResources()) {
-                if (auto icon = folder->Child(kBundleIcon)) {
+                if (auto icon = folder->Child(BundleInfo::Icon)) {
                     QPixmap pixmap(QString::fromStdString(icon->NativePath().string()));
                     if (!pixmap.isNull()) {
                         m_about->setIconPixmap(
@@ -247,12 +244,17 @@ public:
         if (!m_help) {
             m_help = new QTextBrowser();
             m_help->setAttribute(Qt::WA_DeleteOnClose);
-            m_help->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(kBundleName)));
+            m_help->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(BundleInfo::Name)));
             m_help->resize(640, 520);
             // The help book's own pages open here; links elsewhere are not followed,
             // since the program opens no network connection.
             m_help->setOpenLinks(false);
             QTextBrowser* browser = m_help;
+            QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [browser] {
+                if (!browser->documentTitle().isEmpty()) {
+                    browser->setWindowTitle(browser->documentTitle());
+                }
+            });
             QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
                 const QUrl resolved = browser->source().resolved(url);
                 if (resolved.isLocalFile()) {
@@ -260,8 +262,8 @@ public:
                 }
             });
             const auto folder = GetApplicationBundleResources();
-            const auto book = folder ? folder->Child("Help") : nullptr;
-            const auto index = book ? book->Child("index.html") : nullptr;
+            const auto book = folder ? folder->Child(BundleInfo::HelpFolder) : nullptr;
+            const auto index = book ? book->Child(BundleInfo::HelpIndex) : nullptr;
             if (index && index->Exists()) {
                 m_help->setSource(QUrl::fromLocalFile(QString::fromStdString(index->NativePath().string())));
             }

@@ -2,6 +2,7 @@
 
 #include "gui/Application.h"
 #include "gui/AudioDevice.h"
+#include "gui/BundleInfo.h"
 #include "gui/EventDispatch.h"
 #include "gui/NativePlatform.h"
 #include "gui/QtNativePlatform.h"
@@ -110,7 +111,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
             qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
         }
         state().qtApp = std::make_unique<QApplication>(g_argc, g_argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+        QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));
     }
     if (lateStartup) {
         lateStartup();

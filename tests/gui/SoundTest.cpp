@@ -37,7 +37,10 @@ TEST(Sound, LoadsAndPlaysWithoutAnAudioDevice) {
     EXPECT_TRUE(other->IsPlaying()) << "different sounds mix";
     click->Play(); // restarts on its own voice
     EXPECT_TRUE(click->IsPlaying());
+    EXPECT_FALSE(gui::AudioDevice::instance().isPaused());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !click->IsPlaying() && !other->IsPlaying(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return gui::AudioDevice::instance().isPaused(); }, 1000))
+        << "the device rests once everything is quiet";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

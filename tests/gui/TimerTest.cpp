@@ -1,3 +1,4 @@
+#include "gui/Runtime.h"
 #include "gui/Timer.h"
 #include "gui/Window.h"
 
@@ -59,6 +60,18 @@ TEST(Timer, ModeOneFiresOnceAndFallsBackToOff) {
     QTest::qWait(250);
     EXPECT_EQ(w.ticks.size(), 1u);
     EXPECT_EQ(w.clock->Mode(), gui::Timer::ModeOff);
+}
+
+TEST(Ticks, SixtyASecondOrFromTheInjectedClock) {
+    const auto before = gui::Ticks();
+    QTest::qWait(500);
+    const auto elapsed = gui::Ticks() - before;
+    EXPECT_GE(elapsed, 29);
+    EXPECT_LE(elapsed, 40);
+    gui::SetTickSource([] { return std::int64_t{1234}; });
+    EXPECT_EQ(gui::Ticks(), 1234);
+    gui::SetTickSource(nullptr);
+    EXPECT_GE(gui::Ticks(), before + elapsed);
 }
 
 } // namespace
