@@ -25,7 +25,7 @@ constexpr std::array<std::array<int, 2>, 5> starPoints{{{3, 3}, {3, 11}, {7, 7},
 
 // The chamfered edge: four bevels lit from the top left, the top and left faces
 // catching the light and the right and bottom ones in shade.
-void paintFrame(QPainter& p, QSizeF size, double band, double outerAlpha) {
+void paintFrame(QPainter& p, QSizeF size, double band) {
     const double w = size.width();
     const double h = size.height();
     const QPolygonF top({{0, 0}, {w, 0}, {w - band, band}, {band, band}});
@@ -43,7 +43,7 @@ void paintFrame(QPainter& p, QSizeF size, double band, double outerAlpha) {
     p.drawPolygon(bottom);
     // A crisp outline at the very edge, and a fine crease where the bevel meets the top face.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(72, 40, 14, static_cast<int>(outerAlpha)), 1.0));
+    p.setPen(QPen(QColor(72, 40, 14), 1.0));
     p.drawRect(QRectF(0.5, 0.5, w - 1.0, h - 1.0));
     p.setPen(QPen(QColor(110, 66, 24, 70), 1.0));
     p.drawRect(QRectF(band + 0.5, band + 0.5, w - 2 * band - 1.0, h - 2 * band - 1.0));
@@ -52,29 +52,23 @@ void paintFrame(QPainter& p, QSizeF size, double band, double outerAlpha) {
 void paintGrid(QPainter& p) {
     using B = BoardPainter;
     const int last = B::lines - 1;
-    const QColor ink(42, 26, 10, 215);
+    const int left = B::firstLineX;
+    const int top = B::firstLineY;
+    const int right = left + last * B::spacing;
+    const int bottom = top + last * B::spacing;
+    // Opaque ink, drawn as filled one-pixel rectangles: exact pixels, no blur, and no
+    // darker dots where two lines cross.
     p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    // Filled one-pixel rectangles instead of stroked lines: exact pixels, no blur.
+    p.setBrush(QColor(70, 48, 22));
     for (int i = 0; i < B::lines; ++i) {
-        p.drawRect(QRect(B::firstLineX + i * B::spacing, B::firstLineY, 1, last * B::spacing + 1));
-        if (i > 0 && i < last) {
-            // The inner horizontal lines leave out the crossings the vertical lines already cover.
-            for (int c = 0; c < last; ++c) {
-                p.drawRect(QRect(B::firstLineX + c * B::spacing + 1, B::firstLineY + i * B::spacing,
-                                 B::spacing - 1, 1));
-            }
-        }
+        p.drawRect(QRect(left + i * B::spacing, top, 1, bottom - top + 1));
+        p.drawRect(QRect(left, top + i * B::spacing, right - left + 1, 1));
     }
-    // The outer lines are drawn twice as thick, the second pixel outward.
-    const int right = B::firstLineX + last * B::spacing;
-    const int bottom = B::firstLineY + last * B::spacing;
-    p.drawRect(QRect(B::firstLineX - 1, B::firstLineY - 1, right - B::firstLineX + 3, 1));
-    p.drawRect(QRect(B::firstLineX - 1, bottom + 1, right - B::firstLineX + 3, 1));
-    p.drawRect(QRect(B::firstLineX + 1, B::firstLineY, right - B::firstLineX - 1, 1));
-    p.drawRect(QRect(B::firstLineX + 1, bottom, right - B::firstLineX - 1, 1));
-    p.drawRect(QRect(B::firstLineX - 1, B::firstLineY, 1, bottom - B::firstLineY + 1));
-    p.drawRect(QRect(right + 1, B::firstLineY, 1, bottom - B::firstLineY + 1));
+    // The outer square is twice as thick, its second pixel outward.
+    p.drawRect(QRect(left - 1, top - 1, right - left + 3, 1));
+    p.drawRect(QRect(left - 1, bottom + 1, right - left + 3, 1));
+    p.drawRect(QRect(left - 1, top, 1, bottom - top + 1));
+    p.drawRect(QRect(right + 1, top, 1, bottom - top + 1));
 
     p.setRenderHint(QPainter::Antialiasing);
     for (const auto& [col, row] : starPoints) {
@@ -152,7 +146,7 @@ QImage BoardPainter::background() {
     light.setColorAt(1.0, QColor(80, 40, 0, 22));
     p.fillRect(image.rect(), light);
     p.setRenderHint(QPainter::Antialiasing);
-    paintFrame(p, image.size(), frameWidth, 255.0);
+    paintFrame(p, image.size(), frameWidth);
     p.setRenderHint(QPainter::Antialiasing, false);
     paintGrid(p);
     p.end();

@@ -11,10 +11,6 @@ WoodGrain::Palette WoodGrain::honey() {
     return {QColor(232, 180, 106), QColor(184, 116, 52), 5.0, 0.7};
 }
 
-WoodGrain::Palette WoodGrain::darkEdge() {
-    return {QColor(150, 96, 48), QColor(104, 60, 26), 4.0, 0.8};
-}
-
 WoodGrain::WoodGrain(std::uint32_t seed, Palette palette) : m_noise(seed), m_palette(palette) {}
 
 QColor WoodGrain::colourAt(double x, double y) const {
@@ -30,7 +26,7 @@ QColor WoodGrain::colourAt(double x, double y) const {
     const double core = std::exp(-std::pow(dist / 0.07, 2.0));
     const double shoulder = f < 0.8 ? std::exp(-std::pow((0.8 - f) / 0.3, 2.0)) * 0.35 : 0.0;
     const double strength = 0.45 + 0.55 * m_noise.value(std::floor(ring) * 0.37, y * 0.004);
-    double late = std::clamp((core + shoulder) * strength * p.contrast, 0.0, 1.0);
+    const double late = std::clamp((core + shoulder) * strength * p.contrast, 0.0, 1.0);
 
     // Fibres: fine streaks along the grain.
     const double fibre = (m_noise.fbm(x * 0.8, y * 0.025, 2) - 0.5) * 2.0;

@@ -18,9 +18,8 @@ public:
         double contrast;    // 0 .. 1: how strongly the lines and fibres show
     };
 
-    static Palette kaya();     // the board: pale golden yellow
-    static Palette honey();    // the wooden button: a little deeper and warmer
-    static Palette darkEdge(); // the frame around the window
+    static Palette kaya();  // the board: pale golden yellow
+    static Palette honey(); // the wooden button: a little deeper and warmer
 
     WoodGrain(std::uint32_t seed, Palette palette);
 
