@@ -1,0 +1,112 @@
+// The board window's own mouse handling: dragged by its background, minimised by a
+// double press on it, and deaf to presses that land on its controls.
+
+#include "BoardFixture.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using BackgroundMouse = BoardTest;
+
+constexpr QPoint kTopStrip{300, 8}; // background above the board, right of the small buttons
+
+TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
+    struct Case {
+        const char* what;
+        QPoint pressAt;
+        std::vector<QPoint> steps; // the pointer's moves, in screen pixels
+    } cases[] = {
+        {"one step down and right", kTopStrip, {{10, 15}}},
+        {"up and left, then back down", kBackground, {{-40, -5}, {3, -60}}},
+        {"steps that return to the start", kTopStrip, {{25, 0}, {0, -25}, {-25, 25}}},
+        {"no movement", kBackground, {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        board.setLeft(200);
+        board.setTop(120);
+        AdvanceClock(1000);
+        QPoint pointer = c.pressAt + QPoint(200, 120); // on the screen
+        press(c.pressAt);
+        QPoint expected(200, 120);
+        for (const QPoint& step : c.steps) {
+            pointer += step;
+            expected += step;
+            move(pointer - QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())));
+            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), expected) << c.what;
+        }
+        release(pointer - QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())));
+        EXPECT_EQ(board.widget()->geometry().topLeft(), expected) << c.what;
+        EXPECT_EQ(board.downX, c.pressAt.x()) << c.what;
+        EXPECT_EQ(board.downY, c.pressAt.y()) << c.what;
+    }
+}
+
+TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
+    struct Case {
+        std::int64_t gap;
+        bool minimised;
+    } cases[] = {{0, true}, {29, true}, {30, false}, {31, false}, {600, false}};
+    for (const Case& c : cases) {
+        board.widget()->showNormal();
+        AdvanceClock(1000);
+        const std::int64_t first = Clock();
+        click(kTopStrip);
+        EXPECT_FALSE(board.widget()->isMinimized()) << c.gap;
+        EXPECT_EQ(board.doubleClick, static_cast<double>(first));
+        AdvanceClock(c.gap);
+        click(kBackground);
+        EXPECT_EQ(board.widget()->isMinimized(), c.minimised) << c.gap;
+        // The second press is the reference for the next one, minimising or not.
+        EXPECT_EQ(board.doubleClick, static_cast<double>(Clock())) << c.gap;
+        EXPECT_EQ(board.downX, kBackground.x()) << c.gap;
+        EXPECT_EQ(board.downY, kBackground.y()) << c.gap;
+    }
+}
+
+TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
+    const auto& slider = *board.CustomSulider1;
+    const QPoint sliderCorner = centreOf(slider) - QPoint(50, 13); // the slider is 100 × 27
+    struct Case {
+        const char* what;
+        QPoint at;
+    } cases[] = {
+        {"the black stone", cellCentre(112)},
+        {"an empty cell far from the stones", cellCentre(0)},
+        {"the inert button", centreOf(*board.BCanvas(2))},
+        {"the minimise button", centreOf(*board.BCanvas(1))},
+        {"the new-game button's caption", centreOf(*board.Lavels(1))},
+        {"the slider's knob", centreOf(*slider.SliderHeadCV)},
+        {"the slider's track beside the knob", sliderCorner + QPoint(30, 10)},
+        {"the slider's scale caption", sliderCorner + QPoint(40, 23)},
+    };
+    for (const Case& c : cases) {
+        board.widget()->showNormal();
+        board.setLeft(100);
+        board.setTop(50);
+        AdvanceClock(1000);
+        const std::int64_t reference = Clock();
+        click(kTopStrip);
+
+        AdvanceClock(100);
+        press(c.at);
+        move(c.at + QPoint(30, -20));
+        release(c.at + QPoint(30, -20));
+        EXPECT_EQ(board.Left(), 100) << c.what;
+        EXPECT_EQ(board.Top(), 50) << c.what;
+        EXPECT_EQ(board.downX, kTopStrip.x()) << c.what;
+        EXPECT_EQ(board.downY, kTopStrip.y()) << c.what;
+        EXPECT_EQ(board.doubleClick, static_cast<double>(reference)) << c.what;
+
+        // Had the control's press counted, this one would come 10 ticks after it.
+        AdvanceClock(10);
+        click(kBackground);
+        EXPECT_FALSE(board.widget()->isMinimized()) << c.what;
+    }
+}
+
+} // namespace
