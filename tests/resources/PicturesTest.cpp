@@ -105,29 +105,27 @@ TEST(Pictures, CutoutsAreTransparentAllAroundTheirEdge) {
 TEST(Pictures, StonesAreOpaqueAndCentredOnTheGridCrossing) {
     const QImage black = load("Black.png");
     const QImage white = load("White.png");
-    // The grid lines run through pixel 20 of a cell: the stone must be whole and
-    // symmetric about that pixel, left to right and top to bottom.
+    // The grid lines run through pixel 20 of a cell, whose middle is at 20.5: the
+    // solid body of the stone is centred there (its shadow, falling down and to the
+    // right, is not solid and does not count).
     for (const QImage* stone : {&black, &white}) {
-        EXPECT_EQ(alphaAt(*stone, 20, 20), 255);
-        int left = 0;
-        while (left < 40 && alphaAt(*stone, left, 20) < 128) {
-            ++left;
+        double sumX = 0.0;
+        double sumY = 0.0;
+        int solid = 0;
+        for (int y = 0; y < stone->height(); ++y) {
+            for (int x = 0; x < stone->width(); ++x) {
+                if (alphaAt(*stone, x, y) >= 250) {
+                    sumX += x + 0.5;
+                    sumY += y + 0.5;
+                    ++solid;
+                }
+            }
         }
-        int top = 0;
-        while (top < 40 && alphaAt(*stone, 20, top) < 128) {
-            ++top;
-        }
-        int right = 39;
-        while (right >= 0 && alphaAt(*stone, right, 20) < 250) {
-            --right;
-        }
-        int bottom = 39;
-        while (bottom >= 0 && alphaAt(*stone, 20, bottom) < 250) {
-            --bottom;
-        }
-        EXPECT_NEAR(left + right, 40, 2) << "left " << left << " right " << right;
-        EXPECT_NEAR(top + bottom, 40, 3) << "top " << top << " bottom " << bottom;
-        EXPECT_GE(right - left, 30) << "a stone should nearly fill its cell";
+        ASSERT_GT(solid, 0);
+        EXPECT_NEAR(sumX / solid, 20.5, 0.25);
+        EXPECT_NEAR(sumY / solid, 20.5, 0.25);
+        // A disc of radius 16 or more: the stone nearly fills its 40-pixel cell.
+        EXPECT_GE(solid, 804);
     }
     EXPECT_LT(lightness(black, 24, 24), 60);
     EXPECT_GT(lightness(white, 24, 24), 200);
