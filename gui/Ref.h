@@ -43,10 +43,4 @@ private:
     }
 };
 
-// The same object seen as a subclass; nil when it is not one.
-template <class T, class U>
-Ref<T> RefCast(const Ref<U>& other) {
-    return Ref<T>(std::dynamic_pointer_cast<T>(other.shared()));
-}
-
 } // namespace gui

@@ -6,7 +6,9 @@
 #include "gui/NativePlatform.h"
 #include "gui/WindowWidget.h"
 
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -19,6 +21,7 @@ std::vector<Window*>& registry() {
 }
 
 constexpr std::int64_t kPlainBoxFrame = 4;
+constexpr std::int64_t kDefaultPlacement = 0;
 
 } // namespace
 
@@ -59,18 +62,35 @@ void Window::Constructor() {
     openControls();
     Dispatch("Open", [this] { Event_Open(); });
     m_constructed = true;
+    placeOnScreen();
     if (m_visible) {
         Show();
     }
 }
 
+void Window::placeOnScreen() {
+    if (m_positionSet || Placement == kDefaultPlacement || !m_widget) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    m_left = area.x() + (area.width() - m_width) / 2;
+    m_top = area.y() + (area.height() - m_height) / 2;
+    placeWidget();
+}
+
 void Window::setLeft(std::int64_t left) {
     m_left = left;
+    m_positionSet = true;
     placeWidget();
 }
 
 void Window::setTop(std::int64_t top) {
     m_top = top;
+    m_positionSet = true;
     placeWidget();
 }
 
@@ -86,15 +106,24 @@ void Window::placeWidget() {
 
 void Window::setWidth(std::int64_t width) {
     m_width = std::max<std::int64_t>(width, 1);
-    if (m_widget) {
-        m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
-    }
+    resizeWidget();
 }
 
 void Window::setHeight(std::int64_t height) {
     m_height = std::max<std::int64_t>(height, 1);
-    if (m_widget) {
-        m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
+    resizeWidget();
+}
+
+void Window::resizeWidget() {
+    if (!m_widget) {
+        return;
+    }
+    const QSize size(static_cast<int>(m_width), static_cast<int>(m_height));
+    // A window the desktop may not resize still takes the sizes the program sets.
+    if (m_widget->minimumSize() == m_widget->maximumSize()) {
+        m_widget->setFixedSize(size);
+    } else {
+        m_widget->resize(size);
     }
 }
 
@@ -183,6 +212,9 @@ void Window::Show() {
         m_menus->refresh();
     }
     placeWidget();
+    // On this desktop the menu shortcuts work in the window that carries the menus,
+    // so a window without menus (the puff of smoke) does not take the focus from it.
+    m_widget->setAttribute(Qt::WA_ShowWithoutActivating, !m_menuBar);
     m_widget->show();
     m_widget->raise();
 }

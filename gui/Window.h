@@ -77,6 +77,8 @@ public:
     void setMenuBar(Ref<gui::MenuBar> bar);
     const Ref<gui::MenuBar>& MenuBar() const { return m_menuBar; }
 
+    // Inside a subclass, MouseCursor alone names this getter: write the type as
+    // gui::MouseCursor, e.g. setMouseCursor(gui::MouseCursor::FingerPointer).
     const gui::MouseCursor& MouseCursor() const { return m_cursor; }
     void setMouseCursor(const gui::MouseCursor& cursor);
 
@@ -110,6 +112,8 @@ public:
     std::int64_t MacProcID = 0;
     bool FullScreen = false;
     bool LiveResize = true;
+    // 0 leaves the window where Left and Top put it; any other value centres it on
+    // the primary screen when it is built, unless Left or Top was set.
     std::int64_t Placement = 0;
     bool MenuBarVisible = true;
 
@@ -140,6 +144,8 @@ protected:
 
 private:
     void placeWidget();
+    void resizeWidget();
+    void placeOnScreen();
 
     WindowWidget* m_widget = nullptr;
     std::unique_ptr<NativeWindow> m_handle;
@@ -156,6 +162,7 @@ private:
     std::int64_t m_width = 300;
     std::int64_t m_height = 300;
     bool m_visible = true;
+    bool m_positionSet = false;
     bool m_constructed = false;
     bool m_dragging = false;
 };

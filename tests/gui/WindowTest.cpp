@@ -3,6 +3,8 @@
 #include "gui/Label.h"
 #include "gui/Window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -148,6 +150,33 @@ TEST(WindowBuild, ControlsOpenInCreationOrderBeforeTheWindowWhichIsThenShown) {
     EXPECT_TRUE(window.foundSelfWhileBuilding);
     EXPECT_TRUE(window.widget()->isVisible());
     EXPECT_EQ(window.widget()->geometry().topLeft(), QPoint(100, 50));
+}
+
+TEST(WindowBuild, APlacedWindowIsCentredUnlessItsPositionWasSet) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        std::int64_t placement;
+        bool setPosition;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {1, false, area.topLeft() + QPoint((area.width() - 200) / 2, (area.height() - 100) / 2)},
+        {1, true, {30, 40}},
+        {0, true, {30, 40}},
+    };
+    for (const auto& c : cases) {
+        gui::Window window;
+        window.Placement = c.placement;
+        window.setWidth(200);
+        window.setHeight(100);
+        if (c.setPosition) {
+            window.setLeft(30);
+            window.setTop(40);
+        }
+        window.Constructor();
+        EXPECT_EQ(window.widget()->geometry().topLeft(), c.expected) << c.placement << c.setPosition;
+        EXPECT_EQ(QPoint(static_cast<int>(window.Left()), static_cast<int>(window.Top())), c.expected);
+    }
 }
 
 TEST(WindowBuild, NoImplicitWindowOnceItIsGone) {
