@@ -11,6 +11,12 @@
 
 namespace {
 
+struct NamedSound {
+    const char* name;
+    gui::Ref<gui::Sound> (*sound)();
+};
+constexpr std::array<NamedSound, 4> kSounds{{{"Pchin", Pchin}, {"Boo", Boo}, {"Pinpon", Pinpon}, {"Wea", Wea}}};
+
 Opening& opening() {
     static Opening state;
     return state;
@@ -101,6 +107,11 @@ void BoardTest::SetUp() {
         poof->Hide();
     }
 
+    for (const NamedSound& s : kSounds) {
+        ASSERT_TRUE(s.sound()) << s.name;
+        s.sound()->Stop();
+    }
+
     AdvanceClock(10000);
     Native().messages.clear();
 }
@@ -177,6 +188,16 @@ std::string BoardTest::rows(std::string_view picture) {
         }
     }
     return result;
+}
+
+std::string BoardTest::soundsPlaying() {
+    std::string names;
+    for (const NamedSound& s : kSounds) {
+        if (s.sound()->IsPlaying()) {
+            names += names.empty() ? s.name : std::string(" ") + s.name;
+        }
+    }
+    return names;
 }
 
 std::vector<Message> BoardTest::messagesTo(const gui::NativeWindow& handle) const {

@@ -75,6 +75,8 @@ protected:
     std::string boardPicture() const;
     // A picture in the form boardPicture gives.
     static std::string rows(std::string_view picture);
+    // The game's sounds that are playing now, by name in a fixed order ("Pchin Boo ...").
+    static std::string soundsPlaying();
     // Messages to that native window since the test began.
     std::vector<Message> messagesTo(const gui::NativeWindow& handle) const;
 

@@ -108,6 +108,7 @@ TEST_F(TurnTest, APressNearAStonePlaysWhiteAndTheComputerAnswersWithinThePress) 
     const std::string status = board.Lavels(0)->Text();
     EXPECT_TRUE(status == "白番ですよ！！" || status == "白番ですよ1！！") << status;
     EXPECT_TRUE(board.playing);
+    EXPECT_EQ(soundsPlaying(), "Pchin");
     release(cellCentre(113));
 }
 
@@ -117,14 +118,16 @@ TEST_F(TurnTest, PressesThatCannotBeAMoveChangeNothing) {
         std::string_view picture;
         CellIndex cell;
         bool playing;
+        const char* sounds;
     } cases[] = {
-        {"the black stone", kFresh, 112, true},
-        {"a white stone", kWhiteFourEndingAt50, 47, true},
-        {"a cell with no stone near it", kFresh, 0, true},
-        {"a cell three steps from the only stone", kFresh, 115, true},
-        {"a free cell next to a stone after the end", kWhiteFourEndingAt50, 50, false},
+        {"the black stone", kFresh, 112, true, ""},
+        {"a white stone", kWhiteFourEndingAt50, 47, true, ""},
+        {"a cell with no stone near it", kFresh, 0, true, "Boo"},
+        {"a cell three steps from the only stone", kFresh, 115, true, "Boo"},
+        {"a free cell next to a stone after the end", kWhiteFourEndingAt50, 50, false, ""},
     };
     for (const Case& c : cases) {
+        Boo()->Stop();
         setBoard(c.picture);
         board.playing = c.playing;
         board.Lavels(0)->setText("before");
@@ -135,6 +138,7 @@ TEST_F(TurnTest, PressesThatCannotBeAMoveChangeNothing) {
         EXPECT_EQ(board.Stone(c.cell)->Backdrop(), picture) << c.what;
         EXPECT_EQ(board.Lavels(0)->Text(), "before") << c.what;
         EXPECT_EQ(board.playing, c.playing) << c.what;
+        EXPECT_EQ(soundsPlaying(), c.sounds) << c.what;
     }
 }
 
@@ -143,6 +147,7 @@ TEST_F(TurnTest, ADoubleThreeIsTakenBackAndTheUserMovesAgain) {
     const std::string before = boardPicture();
     click(cellCentre(94));
     EXPECT_EQ(board.Lavels(0)->Text(), "33ですよ！！");
+    EXPECT_EQ(soundsPlaying(), "Pchin Boo");
     EXPECT_EQ(boardPicture(), before);
     EXPECT_FALSE(board.Stone(94)->Backdrop());
     EXPECT_TRUE(board.playing);
@@ -156,6 +161,7 @@ TEST_F(TurnTest, AfterTheUsersFiveOnlyTheNewGameButtonLetsPressesCountAgain) {
     setBoard(kWhiteFourEndingAt50);
     click(cellCentre(50));
     EXPECT_EQ(board.Lavels(0)->Text(), "あなたの勝ちです！！");
+    EXPECT_EQ(soundsPlaying(), "Pchin Pinpon");
     EXPECT_FALSE(board.playing);
 
     click(cellCentre(113));
@@ -175,6 +181,7 @@ TEST_F(TurnTest, TheComputersFiveEndsTheGameAndStartsThePuffOfSmoke) {
     setBoard(kBlackFour);
     click(cellCentre(113));
     EXPECT_EQ(board.Lavels(0)->Text(), "マックの勝ちです、参ったか！！");
+    EXPECT_EQ(soundsPlaying(), "Pchin Wea");
     EXPECT_FALSE(board.playing);
     EXPECT_EQ(count(board, 1), 6);
     EXPECT_TRUE(board.Stone(151)->value == 1 || board.Stone(156)->value == 1);
