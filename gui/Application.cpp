@@ -21,7 +21,8 @@ void Application::SetVersionData(std::int64_t major, std::int64_t minor, std::in
 }
 
 std::string Application::VersionString() const {
-    return std::to_string(MajorVersion) + "." + std::to_string(MinorVersion) + "." + std::to_string(BugVersion);
+    return std::to_string(MajorVersion) + "." + std::to_string(MinorVersion) + "." +
+           std::to_string(BugVersion);
 }
 
 void Application::SetSupportsHiDPI(bool supported) {

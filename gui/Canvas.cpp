@@ -66,8 +66,12 @@ protected:
         Dispatch("MouseUp", [&] { m_canvas.Event_MouseUp(x, y); });
     }
 
-    void enterEvent(QEnterEvent*) override { Dispatch("MouseEnter", [&] { m_canvas.Event_MouseEnter(); }); }
-    void leaveEvent(QEvent*) override { Dispatch("MouseExit", [&] { m_canvas.Event_MouseExit(); }); }
+    void enterEvent(QEnterEvent*) override {
+        Dispatch("MouseEnter", [&] { m_canvas.Event_MouseEnter(); });
+    }
+    void leaveEvent(QEvent*) override {
+        Dispatch("MouseExit", [&] { m_canvas.Event_MouseExit(); });
+    }
 
 private:
     Canvas& m_canvas;

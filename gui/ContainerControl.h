@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/ControlOwner.h"
 #include "gui/Color.h"
+#include "gui/ControlOwner.h"
 #include "gui/RectControl.h"
 
 namespace gui {

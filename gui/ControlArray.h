@@ -12,8 +12,7 @@ namespace gui {
 // Controls of one kind addressed by index, as `Stone(i)`. A lookup outside the
 // array, or at an index without a member, yields nil rather than an error: the
 // board relies on that at its edges.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     explicit ControlArray(std::string name = {}) : m_name(std::move(name)) {}
 

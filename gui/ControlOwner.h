@@ -28,8 +28,7 @@ public:
     virtual ~ControlOwner();
 
     // Creates a single control of class T with that name.
-    template <class T>
-    T& NewControl(std::string name) {
+    template <class T> T& NewControl(std::string name) {
         auto control = std::make_shared<T>();
         static_cast<Control&>(*control).m_name = std::move(name);
         adopt(control);
@@ -37,8 +36,7 @@ public:
     }
 
     // Creates the member of a control array at that index.
-    template <class T>
-    T& NewControl(ControlArray<T>& array, std::int64_t index) {
+    template <class T> T& NewControl(ControlArray<T>& array, std::int64_t index) {
         auto control = std::make_shared<T>();
         static_cast<Control&>(*control).m_name = array.Name();
         static_cast<Control&>(*control).m_index = index;

@@ -19,8 +19,7 @@ std::exception_ptr CallThroughExceptionHelper(const std::function<void()>& handl
 // Every call from Qt into a handler goes through here: whatever escapes the handler
 // is reported and the program goes on with the next event. A handler with a result
 // that fails gives the result's default (a MouseDown that fails lets the press go).
-template <class F>
-auto Dispatch(std::string_view event, F&& handler) -> std::invoke_result_t<F> {
+template <class F> auto Dispatch(std::string_view event, F&& handler) -> std::invoke_result_t<F> {
     using Result = std::invoke_result_t<F>;
     if constexpr (std::is_void_v<Result>) {
         std::exception_ptr error;

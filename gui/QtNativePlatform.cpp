@@ -178,7 +178,8 @@ private:
         const QScreen* primary = QGuiApplication::primaryScreen();
         const QRect screen = primary ? primary->geometry() : QRect();
         const double top = screen.top() + screen.height() - (frame.y + frame.height);
-        return QRect(static_cast<int>(std::lround(screen.left() + frame.x)), static_cast<int>(std::lround(top)),
+        return QRect(static_cast<int>(std::lround(screen.left() + frame.x)),
+                     static_cast<int>(std::lround(top)),
                      static_cast<int>(std::lround(std::max(frame.width, 1.0))),
                      static_cast<int>(std::lround(std::max(frame.height, 1.0))));
     }
@@ -224,14 +225,15 @@ public:
             m_about->setText(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(BundleInfo::Name)));
             const std::string version = versionText();
             if (!version.empty()) {
-                m_about->setInformativeText(QStringLiteral("Version %1").arg(QString::fromStdString(version)));
+                m_about->setInformativeText(
+                    QStringLiteral("Version %1").arg(QString::fromStdString(version)));
             }
             if (auto folder = GetApplicationBundleResources()) {
                 if (auto icon = folder->Child(BundleInfo::Icon)) {
                     QPixmap pixmap(QString::fromStdString(icon->NativePath().string()));
                     if (!pixmap.isNull()) {
-                        m_about->setIconPixmap(
-                            pixmap.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                        m_about->setIconPixmap(pixmap.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation));
                     }
                 }
             }

@@ -41,7 +41,8 @@ private:
 
 class RecordingNativePlatform::RecordingApplicationClass : public NativeClass, public NSApplication {
 public:
-    explicit RecordingApplicationClass(RecordingNativePlatform& log) : NativeClass("NSApplication"), m_log(log) {}
+    explicit RecordingApplicationClass(RecordingNativePlatform& log)
+        : NativeClass("NSApplication"), m_log(log) {}
 
     NSApplication* sharedApplication() override {
         m_log.record(static_cast<NativeClass*>(this), "sharedApplication");

@@ -13,15 +13,13 @@ namespace gui {
 // NilObjectException instead of crashing, so `Pchin()->Play()` with a sound that
 // failed to load ends the handler the way the program expects, and the event
 // dispatch reports it.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(std::shared_ptr<T> object) : m_object(std::move(object)) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : m_object(other.shared()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : m_object(other.shared()) {}
 
     T* operator->() const { return &deref(); }
     T& operator*() const { return deref(); }

@@ -172,8 +172,7 @@ const std::vector<Window*>& AllWindows();
 
 // The existing window of exactly class T, also while it is being built and while
 // it is hidden; null when there is none.
-template <class T>
-T* GetImplicitWindow() {
+template <class T> T* GetImplicitWindow() {
     for (Window* window : AllWindows()) {
         if (typeid(*window) == typeid(T)) {
             return static_cast<T*>(window);

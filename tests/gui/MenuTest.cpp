@@ -138,7 +138,7 @@ TEST_F(MenuWindowTest, ShortcutsRunTheCommandBoundToTheItemName) {
     const Case cases[] = {
         {Qt::Key_Q, Qt::ControlModifier, {"FileQuit"}},
         {Qt::Key_Question, Qt::ControlModifier, {"QuorvelHelp"}}, // as X11 reports Ctrl+Shift+/
-        {Qt::Key_C, Qt::ControlModifier, {}}, // Edit items have nothing to act on
+        {Qt::Key_C, Qt::ControlModifier, {}},                     // Edit items have nothing to act on
         {Qt::Key_Q, Qt::NoModifier, {}},
     };
     for (const auto& c : cases) {

@@ -141,7 +141,8 @@ TEST_F(QtNativeWindowTest, AFrameBelowTheScreenHidesTheWindow) {
 TEST(QtNativeApplication, AboutPanelAndHelpViewerAreSingleNonModalWindows) {
     TempResources res;
     std::filesystem::create_directories(res.path("Help"));
-    std::ofstream(res.path("Help") / "index.html") << "<html><head><title>Book</title></head><body>Hi</body></html>";
+    std::ofstream(res.path("Help") / "index.html")
+        << "<html><head><title>Book</title></head><body>Hi</body></html>";
     auto app = std::make_shared<gui::Application>();
     app->SetVersionData(1, 0, 0, 0, 0, "", "", "");
     gui::RuntimeRegisterAppObject(app);

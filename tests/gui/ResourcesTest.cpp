@@ -22,12 +22,23 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {Black, "Black.png"},         {White, "White.png"},       {Backpicture, "Backpicture.png"},
-    {WoodButton0, "WoodButton0.png"}, {WoodButton1, "WoodButton1.png"}, {gButton, "gButton.png"},
-    {rButton, "rButton.png"},     {rButtonX, "rButtonX.png"}, {yButton, "yButton.png"},
-    {yButtonD, "yButtonD.png"},   {poof0, "poof0.png"},       {poof1, "poof1.png"},
-    {poof2, "poof2.png"},         {poof3, "poof3.png"},       {poof4, "poof4.png"},
-    {SliderHead, "SliderHead"},   {SliderLine, "SliderLine"},
+    {Black, "Black.png"},
+    {White, "White.png"},
+    {Backpicture, "Backpicture.png"},
+    {WoodButton0, "WoodButton0.png"},
+    {WoodButton1, "WoodButton1.png"},
+    {gButton, "gButton.png"},
+    {rButton, "rButton.png"},
+    {rButtonX, "rButtonX.png"},
+    {yButton, "yButton.png"},
+    {yButtonD, "yButtonD.png"},
+    {poof0, "poof0.png"},
+    {poof1, "poof1.png"},
+    {poof2, "poof2.png"},
+    {poof3, "poof3.png"},
+    {poof4, "poof4.png"},
+    {SliderHead, "SliderHead"},
+    {SliderLine, "SliderLine"},
 };
 static_assert(std::size(kPictures) == 17);
 

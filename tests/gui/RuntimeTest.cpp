@@ -1,5 +1,5 @@
-#include "gui/EventDispatch.h"
 #include "gui/Runtime.h"
+#include "gui/EventDispatch.h"
 #include "gui/RuntimeException.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ TEST(Runtime, TheExceptionHelperReturnsRuntimeExceptionsAndPassesOthersOn) {
     EXPECT_EQ(gui::CallFunctionWithExceptionHandling([] {}), nullptr);
     const auto caught = gui::CallFunctionWithExceptionHandling([] { throw gui::NilObjectException(); });
     EXPECT_THROW(std::rethrow_exception(caught), gui::NilObjectException);
-    EXPECT_THROW(gui::CallFunctionWithExceptionHandling([] { throw std::logic_error("x"); }), std::logic_error);
+    EXPECT_THROW(gui::CallFunctionWithExceptionHandling([] { throw std::logic_error("x"); }),
+                 std::logic_error);
 }
 
 TEST(Runtime, DispatchReportsWhateverEscapesAndGivesTheDefaultResult) {
@@ -24,7 +25,8 @@ TEST(Runtime, DispatchReportsWhateverEscapesAndGivesTheDefaultResult) {
     };
     const Case cases[] = {
         {[] { return true; }, true, ""},
-        {[]() -> bool { throw gui::NilObjectException(); }, false, "Unhandled NilObjectException in MouseDown\n"},
+        {[]() -> bool { throw gui::NilObjectException(); }, false,
+         "Unhandled NilObjectException in MouseDown\n"},
         {[]() -> bool { throw std::out_of_range("index 300"); }, false,
          "Unhandled std::out_of_range in MouseDown: index 300\n"},
         {[]() -> bool { throw 42; }, false, "Unhandled exception in MouseDown\n"},

@@ -1,5 +1,5 @@
-#include "gui/Runtime.h"
 #include "gui/Timer.h"
+#include "gui/Runtime.h"
 #include "gui/Window.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
+#include "gui/Window.h"
 #include "gui/Canvas.h"
 #include "gui/ContainerControl.h"
 #include "gui/Label.h"
-#include "gui/Window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -117,8 +117,12 @@ protected:
         m_log.push_back("Window.MouseDown" + at(x, y));
         return windowAnswer;
     }
-    void Event_MouseDrag(std::int64_t x, std::int64_t y) override { m_log.push_back("Window.MouseDrag" + at(x, y)); }
-    void Event_MouseUp(std::int64_t x, std::int64_t y) override { m_log.push_back("Window.MouseUp" + at(x, y)); }
+    void Event_MouseDrag(std::int64_t x, std::int64_t y) override {
+        m_log.push_back("Window.MouseDrag" + at(x, y));
+    }
+    void Event_MouseUp(std::int64_t x, std::int64_t y) override {
+        m_log.push_back("Window.MouseUp" + at(x, y));
+    }
 
 private:
     Log& m_log;
@@ -144,8 +148,8 @@ TEST(WindowBuild, ControlsOpenInCreationOrderBeforeTheWindowWhichIsThenShown) {
     ProbeWindow window(log);
     EXPECT_EQ(gui::GetImplicitWindow<ProbeWindow>(), &window);
     window.Constructor();
-    const Log expected{"Layout",        "CreateControls", "Cells(0).Open", "Cells(1).Open",
-                       "Inner.Open",    "Group.Open",     "Window.Open"};
+    const Log expected{"Layout",     "CreateControls", "Cells(0).Open", "Cells(1).Open",
+                       "Inner.Open", "Group.Open",     "Window.Open"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(window.foundSelfWhileBuilding);
     EXPECT_TRUE(window.widget()->isVisible());
@@ -202,7 +206,7 @@ TEST(WindowBuild, ArrayLookupIsNilOutsideTheArrayAndMembersKnowTheirIndex) {
 
 struct PressCase {
     const char* what;
-    QPoint press;  // window coordinates
+    QPoint press; // window coordinates
     QPoint release;
     bool cellAnswer;
     Log expected;
@@ -223,15 +227,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PressRouting,
     ::testing::Values(
         PressCase{"a cell answering true gets the drag and release outside it",
-                  {75, 45}, {150, 150}, true,
+                  {75, 45},
+                  {150, 150},
+                  true,
                   {"Cells(1).MouseDown 15,35", "Cells(1).MouseDrag 90,140", "Cells(1).MouseUp 90,140"}},
         PressCase{"a cell answering false lets the press go; the window gets nothing",
-                  {75, 45}, {150, 150}, false, {"Cells(1).MouseDown 15,35"}},
+                  {75, 45},
+                  {150, 150},
+                  false,
+                  {"Cells(1).MouseDown 15,35"}},
         PressCase{"a press through a label reaches the cell beneath it",
-                  {15, 12}, {17, 13}, true,
+                  {15, 12},
+                  {17, 13},
+                  true,
                   {"Cells(0).MouseDown 5,2", "Cells(0).MouseDrag 7,3", "Cells(0).MouseUp 7,3"}},
         PressCase{"a label on the background lets the press reach the window",
-                  {110, 105}, {120, 110}, true,
+                  {110, 105},
+                  {120, 110},
+                  true,
                   {"Window.MouseDown 110,105", "Window.MouseDrag 120,110", "Window.MouseUp 120,110"}},
         PressCase{"a container's own area takes the press", {50, 110}, {150, 150}, true, {}},
         PressCase{"a canvas without handlers takes the press too", {15, 105}, {16, 106}, true, {}}),
