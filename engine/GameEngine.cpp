@@ -73,7 +73,11 @@ std::string GameEngine::Caluculate(CellIndex cell, std::int64_t side) const {
     }
     const std::int64_t row = cell / kBoardSize;
     const std::int64_t column = cell % kBoardSize;
-    const auto digit = [this](std::int64_t y, std::int64_t x) { return Str(m_view.cellValue(y * kBoardSize + x)); };
+    // A cell code is one digit; anything else would be written out in full, as Str does.
+    const auto digit = [this](std::int64_t y, std::int64_t x) {
+        const std::int64_t v = m_view.cellValue(y * kBoardSize + x);
+        return v >= 0 && v <= 9 ? std::string(1, static_cast<char>('0' + v)) : Str(v);
+    };
 
     std::string horizontal;
     std::string vertical;
@@ -141,10 +145,8 @@ void GameEngine::StonePut(CellIndex cell, std::int64_t side) {
 }
 
 std::string GameEngine::SearchString(std::string_view line, std::int64_t side) {
-    const std::string_view list = Patterns::listFor(side);
-    for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
-        const std::string_view p = Patterns::entry(list, i);
-        if (InStr(0, line, p) != 0) {
+    for (const std::string_view p : Patterns::entriesFor(side)) {
+        if (line.find(p) != std::string_view::npos) {
             return std::string(p);
         }
     }

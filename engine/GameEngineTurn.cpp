@@ -20,7 +20,12 @@ constexpr std::int64_t kEmpty = code(StoneColor::Empty);
 enum class BlackShape { None, Four, Three };
 
 BlackShape classify(std::string_view field) {
-    const std::size_t e = entryNumber(Patterns::kBlackList, field);
+    const auto& entries = Patterns::entriesFor(1);
+    const auto at = std::find(entries.begin(), entries.end(), field);
+    if (at == entries.end()) {
+        return BlackShape::None;
+    }
+    const auto e = static_cast<std::size_t>(at - entries.begin()) + 1;
     if (e >= Patterns::kFirstFour && e < Patterns::kFirstThree) {
         return BlackShape::Four;
     }

@@ -50,6 +50,21 @@ constexpr std::string_view entry(std::string_view list, std::size_t i) {
     return list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
 }
 
+// A side's list split into its entries once, on first use, so a search does not
+// rescan the joined list for every entry.
+inline const std::array<std::string_view, kCount>& entriesFor(std::int64_t side) {
+    static const auto split = [](std::string_view list) {
+        std::array<std::string_view, kCount> out{};
+        for (std::size_t i = 0; i < kCount; ++i) {
+            out[i] = entry(list, i + 1);
+        }
+        return out;
+    };
+    static const std::array<std::string_view, kCount> black = split(kBlackList);
+    static const std::array<std::string_view, kCount> white = split(kWhiteList);
+    return side == 1 ? black : white;
+}
+
 } // namespace Patterns
 
 // A group of shapes that share how a block (or an attack rating) treats them: the key

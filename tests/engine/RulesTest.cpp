@@ -267,7 +267,8 @@ TEST(Attack, ScoresAndChoices) {
         std::string t;
         int i = 0;
         for (const char* field : fields) {
-            t += (i++ ? "," : "") + std::string(field);
+            t += i++ ? "," : "";
+            t += field;
         }
         return t;
     };
