@@ -3,6 +3,7 @@
 
 #include "BoardFixture.h"
 
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
         {"one step down and right", kTopStrip, {{10, 15}}},
         {"up and left, then back down", kBackground, {{-40, -5}, {3, -60}}},
         {"steps that return to the start", kTopStrip, {{25, 0}, {0, -25}, {-25, 25}}},
+        {"a long step right and a little up", kTopStrip, {{150, -10}}},
         {"no movement", kBackground, {{0, 0}}},
     };
     for (const Case& c : cases) {
@@ -66,6 +68,12 @@ TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
         EXPECT_EQ(board.downX, kBackground.x()) << c.gap;
         EXPECT_EQ(board.downY, kBackground.y()) << c.gap;
     }
+}
+
+// A user's double click reaches the widgets as a press and then a double-click event.
+TEST_F(BackgroundMouse, ADoubleClickOnTheBackgroundMinimises) {
+    QTest::mouseDClick(qwindow(), Qt::LeftButton, {}, kTopStrip);
+    EXPECT_TRUE(board.widget()->isMinimized());
 }
 
 TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {

@@ -5,6 +5,7 @@
 #include "app/PoofWindow.h"
 #include "window/Resources.h"
 
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,13 @@ TEST_F(TurnTest, APressNearAStonePlaysWhiteAndTheComputerAnswersWithinThePress) 
     EXPECT_TRUE(board.playing);
     EXPECT_EQ(soundsPlaying(), "Pchin");
     release(cellCentre(113));
+}
+
+TEST_F(TurnTest, ADoubleClickOnACellPlaysOneTurn) {
+    QTest::mouseDClick(qwindow(), Qt::LeftButton, {}, cellCentre(113));
+    EXPECT_EQ(board.Stone(113)->value, 2);
+    EXPECT_EQ(count(board, 2), 1);
+    EXPECT_EQ(count(board, 1), 2);
 }
 
 TEST_F(TurnTest, PressesThatCannotBeAMoveChangeNothing) {
