@@ -39,7 +39,8 @@ TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
             pointer += step;
             expected += step;
             move(pointer - QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())));
-            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), expected) << c.what;
+            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), expected)
+                << c.what;
         }
         release(pointer - QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())));
         EXPECT_EQ(board.widget()->geometry().topLeft(), expected) << c.what;

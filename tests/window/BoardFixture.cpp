@@ -15,7 +15,8 @@ struct NamedSound {
     const char* name;
     gui::Ref<gui::Sound> (*sound)();
 };
-constexpr std::array<NamedSound, 4> kSounds{{{"Pchin", Pchin}, {"Boo", Boo}, {"Pinpon", Pinpon}, {"Wea", Wea}}};
+constexpr std::array<NamedSound, 4> kSounds{
+    {{"Pchin", Pchin}, {"Boo", Boo}, {"Pinpon", Pinpon}, {"Wea", Wea}}};
 
 Opening& opening() {
     static Opening state;
@@ -57,16 +58,22 @@ Opening snapshot(MW& board) {
 
 } // namespace
 
-const Opening& OpeningState() { return opening(); }
+const Opening& OpeningState() {
+    return opening();
+}
 
 gui::RecordingNativePlatform& Native() {
     static gui::RecordingNativePlatform platform;
     return platform;
 }
 
-std::int64_t Clock() { return testTicks(); }
+std::int64_t Clock() {
+    return testTicks();
+}
 
-void AdvanceClock(std::int64_t ticks) { testTicks() += ticks; }
+void AdvanceClock(std::int64_t ticks) {
+    testTicks() += ticks;
+}
 
 void BoardEnvironment::SetUp() {
     // Installed before the board window first asks for its native window, so every
@@ -79,7 +86,9 @@ void BoardEnvironment::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(board.widget()));
 }
 
-QWindow* BoardTest::qwindow() const { return board.widget()->windowHandle(); }
+QWindow* BoardTest::qwindow() const {
+    return board.widget()->windowHandle();
+}
 
 void BoardTest::SetUp() {
     if (board.widget()->isMinimized()) {
@@ -127,7 +136,9 @@ void BoardTest::press(QPoint at) {
     m_buttonHeld = true;
 }
 
-void BoardTest::move(QPoint to) { QTest::mouseMove(qwindow(), to); }
+void BoardTest::move(QPoint to) {
+    QTest::mouseMove(qwindow(), to);
+}
 
 void BoardTest::release(QPoint at) {
     QTest::mouseRelease(qwindow(), Qt::LeftButton, {}, at);

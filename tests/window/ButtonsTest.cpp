@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using ButtonTest = BoardTest;
@@ -102,7 +101,8 @@ TEST_F(ButtonTest, HoverPicturesOnlyOnCloseAndMinimise) {
     for (const Case& c : cases) {
         move(centreOf(*board.BCanvas(c.button)));
         for (std::int64_t b = 0; b < 4; ++b) {
-            EXPECT_EQ(board.BCanvas(b)->Backdrop(), b == c.button ? c.over : normal[b]) << c.button << " over, " << b;
+            EXPECT_EQ(board.BCanvas(b)->Backdrop(), b == c.button ? c.over : normal[b])
+                << c.button << " over, " << b;
         }
         move(kBackground);
         EXPECT_EQ(board.BCanvas(c.button)->Backdrop(), c.away) << c.button;

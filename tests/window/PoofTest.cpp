@@ -40,8 +40,8 @@ struct Frame {
 };
 
 std::vector<Frame> timeline() {
-    return {{1, true, poof0(), 1, 2},   {2, true, poof1(), 2, 2},   {3, true, poof2(), 3, 2},
-            {4, true, poof3(), 4, 2},   {5, true, poof4(), 5, 2},   {6, false, nullptr, 0, 0}};
+    return {{1, true, poof0(), 1, 2}, {2, true, poof1(), 2, 2}, {3, true, poof2(), 3, 2},
+            {4, true, poof3(), 4, 2}, {5, true, poof4(), 5, 2}, {6, false, nullptr, 0, 0}};
 }
 
 TEST_F(PoofTest, TheStarterPlacesTheWindowAndTheTicksShowFiveFramesThenHideIt) {
@@ -87,8 +87,8 @@ TEST_F(PoofTest, AStartDuringARunMovesTheWindowAndTheRunGoesOn) {
 }
 
 TEST_F(PoofTest, ACounterOutsideTheFramesEndsTheRun) {
-    for (std::int64_t count : {std::int64_t{5}, std::int64_t{9}, std::int64_t{-1},
-                               std::numeric_limits<std::int64_t>::max()}) {
+    for (std::int64_t count :
+         {std::int64_t{5}, std::int64_t{9}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::max()}) {
         poof.Show();
         poof.setBackdrop(poof2());
         board.poofTimer->setMode(gui::Timer::ModeMultiple);
@@ -122,7 +122,7 @@ TEST_F(PoofTest, TheBoardsTimerStepsTheFramesEvery350Milliseconds) {
         4000);
     ASSERT_TRUE(ended);
     EXPECT_EQ(seen, (std::vector<gui::Picture*>{poof0().get(), poof1().get(), poof2().get(), poof3().get(),
-                                                 poof4().get()}));
+                                                poof4().get()}));
     EXPECT_FALSE(shown());
     EXPECT_EQ(board.poofCount, 0);
 }

@@ -29,7 +29,8 @@ TEST_F(SliderTest, TheKnobFollowsThePointerBetweenTheEndsAndEveryStepSendsTheOpa
     struct Step {
         int dx; // from the press point
         std::int64_t knob;
-    } steps[] = {{-40, 40}, {-41, 39}, {-200, 0}, {-190, 0}, {-80, 0}, {-70, 10}, {0, 80}, {100, 80}, {-1, 79}};
+    } steps[] = {{-40, 40}, {-41, 39}, {-200, 0}, {-190, 0}, {-80, 0},
+                 {-70, 10}, {0, 80},   {100, 80}, {-1, 79}};
     const QPoint pressed = knobCentre() + QPoint(3, 0);
     press(pressed);
     std::vector<double> expected;

@@ -25,7 +25,8 @@ TEST_F(WindowEffects, TheQuitAnimationsFrameDependsOnLeftOnly) {
         const auto sent = messagesTo(board.Handle());
         ASSERT_EQ(sent.size(), 1u) << c.left;
         EXPECT_EQ(sent[0].selector, "setFrame:display:animate:");
-        EXPECT_EQ(sent[0].args, (std::vector<double>{static_cast<double>(c.left) + 162.5, -340, 325, 340, 1, 1}))
+        EXPECT_EQ(sent[0].args,
+                  (std::vector<double>{static_cast<double>(c.left) + 162.5, -340, 325, 340, 1, 1}))
             << c.left << ", " << c.top;
     }
 }
