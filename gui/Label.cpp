@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPalette>
 
@@ -11,8 +12,9 @@
 namespace gui {
 namespace {
 
-// The desktop font may lack Japanese glyphs; these fill in for it.
-constexpr std::array<const char*, 3> kJapaneseFallbacks{"IPAGothic", "IPAPGothic", "Noto Sans CJK JP"};
+// The desktop font may lack Japanese glyphs; these fill in for it. The proportional
+// face comes first: its kana are narrower, so the longest status text fits its label.
+constexpr std::array<const char*, 3> kJapaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
 
 } // namespace
 
@@ -87,7 +89,9 @@ void Label::applyFont() {
     if (m_font != "System" && !m_font.empty()) {
         families << QString::fromStdString(m_font);
     }
-    families << font.family();
+    // The desktop font by the family it resolves to: an alias such as "Sans Serif"
+    // would not match in a family list and the fallbacks would draw every glyph.
+    families << QFontInfo(font).family();
     for (const char* fallback : kJapaneseFallbacks) {
         families << QString::fromLatin1(fallback);
     }

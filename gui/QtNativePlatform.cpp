@@ -156,7 +156,17 @@ public:
         }
         w->translucent = !opaque;
         w->setAttribute(Qt::WA_TranslucentBackground, !opaque);
-        w->update();
+        // A see-through window is an overlay: it floats above the other windows,
+        // stays out of the task bar and never takes the focus from them.
+        const bool wasVisible = w->isVisible();
+        w->setWindowFlag(Qt::Tool, !opaque);
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, !opaque);
+        w->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !opaque);
+        w->setAttribute(Qt::WA_ShowWithoutActivating, !opaque);
+        if (wasVisible) {
+            w->show();
+        }
+        w->updateShape();
     }
 
     void invalidateShadow() override {}

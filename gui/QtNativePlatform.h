@@ -15,8 +15,9 @@ namespace gui {
 // - setFrame:display:animate: a geometry animation run in a local event loop that
 //   delivers no user input; a window that ends up entirely off every screen is
 //   hidden, since window managers pull such windows back into view.
-// - setBackgroundColor:, setOpaque: a see-through window (transparent pixels are
-//   see-through under a compositor, black without one).
+// - setBackgroundColor:, setOpaque: a see-through overlay window, above the others,
+//   out of the task bar and never focused; under a compositor its pixels blend,
+//   without one it is shaped to its picture's solid pixels.
 // - invalidateShadow: nothing; X11 windows carry no shadow of their own.
 // NSApplication's About panel and help viewer are Qt windows of their own.
 class QtNativePlatform : public NativePlatform {

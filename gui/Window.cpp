@@ -136,9 +136,23 @@ void Window::syncPositionFromQt() {
 
 void Window::setBackdrop(Ref<Picture> picture) {
     m_backdrop = std::move(picture);
-    if (m_widget) {
-        m_widget->update();
+    if (!m_widget) {
+        return;
     }
+    if (m_widget->translucent) {
+        m_widget->updateShape();
+        // A see-through window with nothing to show stays off the screen, so that it
+        // shows nothing with or without a compositor.
+        if (m_constructed && m_visible) {
+            if (!m_backdrop) {
+                m_widget->hide();
+            } else if (!m_widget->isVisible()) {
+                m_widget->show();
+                m_widget->raise();
+            }
+        }
+    }
+    m_widget->update();
 }
 
 void Window::setBackColor(const Color& color) {
@@ -215,6 +229,13 @@ void Window::Show() {
     // On this desktop the menu shortcuts work in the window that carries the menus,
     // so a window without menus (the puff of smoke) does not take the focus from it.
     m_widget->setAttribute(Qt::WA_ShowWithoutActivating, !m_menuBar);
+    if (m_widget->translucent) {
+        m_widget->updateShape();
+        if (!m_backdrop) {
+            m_widget->hide();
+            return;
+        }
+    }
     m_widget->show();
     m_widget->raise();
 }

@@ -4,11 +4,15 @@
 #include "gui/Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace gui {
 
@@ -25,13 +29,83 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), m_window.BackColor().toQColor());
     }
     if (const auto& picture = m_window.Backdrop()) {
-        painter.drawImage(0, 0, picture->image());
+        if (translucent && m_shapedOpaque) {
+            if (m_opaqueSource != picture.get()) {
+                // Straight (not premultiplied) colours at full opacity: the shape
+                // already cut away what should not show.
+                m_opaqueImage = picture->image()
+                                    .convertToFormat(QImage::Format_ARGB32)
+                                    .convertToFormat(QImage::Format_RGB32);
+                m_opaqueSource = picture.get();
+            }
+            painter.drawImage(0, 0, m_opaqueImage);
+        } else {
+            painter.drawImage(0, 0, picture->image());
+        }
     }
     painter.end();
     Graphics g(width(), height());
     const QRect r = event->rect();
     const std::vector<Rect> areas{{r.x(), r.y(), r.width(), r.height()}};
     Dispatch("Paint", [&] { m_window.Event_Paint(g, areas); });
+}
+
+namespace {
+
+// Whether a compositing manager runs on the X display: only then do the alpha
+// values of a window's pixels blend with what lies behind it. Other platforms
+// (offscreen, Wayland) blend by themselves.
+bool compositorRunning() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        return true;
+    }
+    static constexpr char kSelection[] = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
+    if (!atom) {
+        return false;
+    }
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+    const bool running = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return running;
+}
+
+} // namespace
+
+void WindowWidget::updateShape() {
+    const auto& picture = m_window.Backdrop();
+    m_shapedOpaque = translucent && !compositorRunning();
+    if (!m_shapedOpaque || !picture) {
+        clearMask();
+        update();
+        return;
+    }
+    // Pixels at least half opaque belong to the shape.
+    const QImage alpha = picture->image().convertToFormat(QImage::Format_ARGB32);
+    QRegion region;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
+        int runStart = -1;
+        for (int x = 0; x <= alpha.width(); ++x) {
+            const bool in = x < alpha.width() && qAlpha(row[x]) >= 128;
+            if (in && runStart < 0) {
+                runStart = x;
+            } else if (!in && runStart >= 0) {
+                region += QRect(runStart, y, x - runStart, 1);
+                runStart = -1;
+            }
+        }
+    }
+    if (region.isEmpty()) {
+        region = QRect(0, 0, 1, 1);
+    }
+    setMask(region);
+    update();
 }
 
 void WindowWidget::windowPosition(QMouseEvent* event, std::int64_t& x, std::int64_t& y) const {

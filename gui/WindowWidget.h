@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,17 @@ public:
     bool translucent = false;
     QColor nativeBackground = Qt::transparent;
 
+    // Fits a see-through window to its picture. Without a compositor the X server
+    // cannot blend, so the window is shaped to the picture's solid pixels and drawn
+    // opaque; with one, the picture's alpha blends as it is.
+    void updateShape();
+
+private:
+    bool m_shapedOpaque = false;
+    const void* m_opaqueSource = nullptr;
+    QImage m_opaqueImage;
+
+public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -105,6 +105,16 @@ read -r ox oy < <(window_origin)
 pw=$(poof_visible)
 [ -n "$pw" ] || fail "the puff window vanished too soon"
 xwininfo -id "$pw" | grep -q 'Map State: IsViewable' || fail "the puff window is not shown"
+# Smoke in the middle of the puff window, the board (wood, not black) at its corner:
+# the window is see-through even without a compositor.
+read -r px py < <(xwininfo -id "$pw" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+pixel() { convert "$OUT/puff.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:; echo; }
+read -r r g b < <(pixel $((px + 50)) $((py + 50)))
+[ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ] || fail "no smoke in the puff window: $r $g $b"
+read -r r g b < <(pixel $((px + 2)) $((py + 126)))
+[ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke: $r $g $b"
+xprop -id "$pw" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the puff window does not stay above"
+[ "$(xdotool getactivewindow)" = "$WID" ] || fail "the puff window took the focus"
 
 # Clicks are ignored after the end: the board stays as it is.
 board=$(read_board "$OUT/puff.png")

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -78,8 +80,13 @@ TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), "黒が先手です");
     EXPECT_EQ(label->font().pixelSize(), 14);
-    EXPECT_TRUE(label->font().families().contains("IPAGothic"));
-    EXPECT_EQ(label->font().families().first(), QApplication::font().family());
+    // The desktop font by its real family, then the proportional Japanese face.
+    const QStringList families = label->font().families();
+    EXPECT_EQ(families.first(), QFontInfo(QApplication::font()).family());
+    ASSERT_TRUE(families.contains("IPAPGothic"));
+    EXPECT_LT(families.indexOf("IPAPGothic"), families.indexOf("IPAGothic"));
+    // The longest status text fits the board window's 200-pixel status label.
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8("マックの勝ちです、参ったか！！")), 200);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(153, 153, 153));
 }
 
