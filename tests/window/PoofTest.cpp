@@ -86,6 +86,18 @@ TEST_F(PoofTest, AStartDuringARunMovesTheWindowAndTheRunGoesOn) {
     EXPECT_FALSE(shown());
 }
 
+TEST_F(PoofTest, ANewGameLeavesARunningPuffOfSmokeAlone) {
+    ZaveruModule::ShowsPoofAnimation(500, 20);
+    tick();
+    tick();
+    click(centreOf(*board.BCanvas(3)));
+    EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です");
+    EXPECT_EQ(board.poofCount, 2);
+    EXPECT_EQ(board.poofTimer->Mode(), gui::Timer::ModeMultiple);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(poof.Backdrop(), poof1());
+}
+
 TEST_F(PoofTest, ACounterOutsideTheFramesEndsTheRun) {
     for (std::int64_t count :
          {std::int64_t{5}, std::int64_t{9}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::max()}) {
