@@ -23,35 +23,28 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on the first free display, then openbox (and picom when asked).
+# Starts Xvfb on a display of its own choosing (tests run side by side, so no number
+# is picked by hand), then openbox (and picom when asked).
 start_x() {
-    # Tests run side by side: each takes the first free display from a spot of its own,
-    # and tries the next one if another test took it in the meantime.
-    local n=$((100 + $$ % 400)) attempt i
-    for attempt in $(seq 20); do
-        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-        export DISPLAY=":$n"
-        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        local xvfb=$!
-        for i in $(seq 100); do
-            xdpyinfo >/dev/null 2>&1 && break
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.05
-        done
-        if kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
-            E2E_PIDS+=($xvfb)
-            break
-        fi
-        kill "$xvfb" 2>/dev/null || true
-        n=$((n + 1))
+    local i
+    : >"$E2E_TMP/display"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 200); do
+        [ -s "$E2E_TMP/display" ] && break
+        sleep 0.05
     done
-    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    for i in $(seq 100); do
+    for i in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
     if [ "${1:-}" = compositor ]; then
         picom --backend xrender >"$E2E_TMP/picom.log" 2>&1 &
         E2E_PIDS+=($!)
