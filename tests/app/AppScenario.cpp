@@ -42,9 +42,13 @@ void mark(const char* part) {
     std::fflush(stderr);
 }
 
-QWindow* board() { return MW::Instance().widget()->windowHandle(); }
+QWindow* board() {
+    return MW::Instance().widget()->windowHandle();
+}
 
-QPoint cellCentre(int cell) { return {45 + 40 * (cell % 15), 40 + 40 * (cell / 15)}; }
+QPoint cellCentre(int cell) {
+    return {45 + 40 * (cell % 15), 40 + 40 * (cell / 15)};
+}
 
 void click(QPoint at) {
     QTest::mousePress(board(), Qt::LeftButton, {}, at);
@@ -52,9 +56,13 @@ void click(QPoint at) {
     QTest::qWait(20);
 }
 
-void clickCell(int cell) { click(cellCentre(cell)); }
+void clickCell(int cell) {
+    click(cellCentre(cell));
+}
 
-void pressReset() { click({530, 646}); }
+void pressReset() {
+    click({530, 646});
+}
 
 // Puts stones straight onto the cells, as a position to play from.
 void place(std::initializer_list<int> cells, std::int64_t value) {

@@ -11,10 +11,10 @@
 
 namespace {
 
-const std::vector<std::string> kAllSteps = {"RuntimeInit",  "EarlyStartup",    "NewAppInstance",
-                                            "ApplicationAddMenuHandlers", "LateStartup",
-                                            "MakeDefaultView", "RuntimeRun", "RuntimePerformFinalizers",
-                                            "RuntimeExit"};
+const std::vector<std::string> kAllSteps = {
+    "RuntimeInit", "EarlyStartup",    "NewAppInstance", "ApplicationAddMenuHandlers",
+    "LateStartup", "MakeDefaultView", "RuntimeRun",     "RuntimePerformFinalizers",
+    "RuntimeExit"};
 
 std::vector<std::string> stepsOf(const ChildRun& run) {
     std::vector<std::string> steps;
@@ -73,13 +73,13 @@ TEST_P(StartupFailure, IsReportedAndEndsThroughTheFinalisersWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, StartupFailure,
-    testing::Values(FailureCase{"EarlyStartup", "nil", "Unhandled NilObjectException", "0"},
-                    FailureCase{"NewAppInstance", "nil", "Unhandled NilObjectException", "0"},
-                    FailureCase{"ApplicationAddMenuHandlers", "std", "Unhandled std::runtime_error: start-up fault",
-                                "0"},
-                    FailureCase{"LateStartup", "nil", "Unhandled NilObjectException", "0"},
-                    FailureCase{"MakeDefaultView", "std", "Unhandled std::runtime_error: start-up fault", "0"},
-                    FailureCase{"RuntimeRun", "nil", "Unhandled NilObjectException", "1"}),
+    testing::Values(
+        FailureCase{"EarlyStartup", "nil", "Unhandled NilObjectException", "0"},
+        FailureCase{"NewAppInstance", "nil", "Unhandled NilObjectException", "0"},
+        FailureCase{"ApplicationAddMenuHandlers", "std", "Unhandled std::runtime_error: start-up fault", "0"},
+        FailureCase{"LateStartup", "nil", "Unhandled NilObjectException", "0"},
+        FailureCase{"MakeDefaultView", "std", "Unhandled std::runtime_error: start-up fault", "0"},
+        FailureCase{"RuntimeRun", "nil", "Unhandled NilObjectException", "1"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.step); });
 
 } // namespace

@@ -2,8 +2,8 @@
 // creates singletons (the application object, the toolkit, the board window) that
 // exist once per process, so this executable holds exactly one run of it.
 
-#include "app/App.h"
 #include "app/Startup.h"
+#include "app/App.h"
 #include "gui/Application.h"
 #include "gui/RecordingNativePlatform.h"
 #include "gui/Runtime.h"
@@ -92,7 +92,9 @@ public:
         m_inner->setFrameDisplayAnimate(frame, display, animate);
         m_platform.snapshot(m_window, "setFrame:display:animate:");
     }
-    void setBackgroundColor(std::optional<gui::NSColor> color) override { m_inner->setBackgroundColor(color); }
+    void setBackgroundColor(std::optional<gui::NSColor> color) override {
+        m_inner->setBackgroundColor(color);
+    }
     void setOpaque(bool opaque) override { m_inner->setOpaque(opaque); }
     void invalidateShadow() override { m_inner->invalidateShadow(); }
 
@@ -149,9 +151,9 @@ void checkRunningProgram(ProbingPlatform& platform) {
         EXPECT_TRUE(app.About_Action());
         EXPECT_TRUE(app.QuorvelHelp_Action());
     }
-    const std::vector<std::string> oneRound = {"NSClassFromString:NSApplication", "sharedApplication",
-                                               "orderFrontStandardAboutPanel:", "NSClassFromString:NSApplication",
-                                               "sharedApplication", "showHelp:"};
+    const std::vector<std::string> oneRound = {
+        "NSClassFromString:NSApplication", "sharedApplication", "orderFrontStandardAboutPanel:",
+        "NSClassFromString:NSApplication", "sharedApplication", "showHelp:"};
     std::vector<std::string> twoRounds = oneRound;
     twoRounds.insert(twoRounds.end(), oneRound.begin(), oneRound.end());
     EXPECT_EQ(selectorsFrom(platform, from), twoRounds);
@@ -201,7 +203,8 @@ void checkRunningProgram(ProbingPlatform& platform) {
     }
     EXPECT_EQ(selectorsFrom(platform, from), std::vector<std::string>{"setFrame:display:animate:"});
     if (platform.messages.size() > from) {
-        const std::vector<double> expected = {static_cast<double>(left) + 162.5, -340.0, 325.0, 340.0, 1.0, 1.0};
+        const std::vector<double> expected = {
+            static_cast<double>(left) + 162.5, -340.0, 325.0, 340.0, 1.0, 1.0};
         EXPECT_EQ(platform.messages[from].args, expected);
     }
     const bool quitRequested = !EventLoopStillRuns();
@@ -234,8 +237,9 @@ TEST(Startup, RunsInOrderAnswersTheMenusAndQuitsAfterTheAnimation) {
 
     EXPECT_EQ(status, 0);
     const std::vector<std::string> expectedSteps = {
-        "RuntimeInit", "EarlyStartup", "NewAppInstance",           "ApplicationAddMenuHandlers", "LateStartup",
-        "MakeDefaultView", "RuntimeRun", "RuntimePerformFinalizers", "RuntimeExit"};
+        "RuntimeInit", "EarlyStartup",    "NewAppInstance", "ApplicationAddMenuHandlers",
+        "LateStartup", "MakeDefaultView", "RuntimeRun",     "RuntimePerformFinalizers",
+        "RuntimeExit"};
     EXPECT_EQ(steps, expectedSteps);
     EXPECT_FALSE(windowBeforeDefaultView) << "the board window existed before start-up asked for it";
     EXPECT_TRUE(boundBeforeDefaultView);

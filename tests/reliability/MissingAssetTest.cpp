@@ -29,10 +29,10 @@ constexpr int kCentre = 112;
 
 // The 17 pictures and 4 sounds of the catalogue.
 const std::vector<std::string> kAssets = {
-    "Black.png",   "White.png",   "Backpicture.png", "WoodButton0.png", "WoodButton1.png", "gButton.png",
-    "rButton.png", "rButtonX.png", "yButton.png",    "yButtonD.png",    "poof0.png",       "poof1.png",
-    "poof2.png",   "poof3.png",   "poof4.png",       "SliderHead",      "SliderLine",      "Pinpon.aiff",
-    "Boo.aiff",    "Pchin.aiff",  "Wea.aiff"};
+    "Black.png",   "White.png",    "Backpicture.png", "WoodButton0.png", "WoodButton1.png", "gButton.png",
+    "rButton.png", "rButtonX.png", "yButton.png",     "yButtonD.png",    "poof0.png",       "poof1.png",
+    "poof2.png",   "poof3.png",    "poof4.png",       "SliderHead",      "SliderLine",      "Pinpon.aiff",
+    "Boo.aiff",    "Pchin.aiff",   "Wea.aiff"};
 
 // The parts of the walk in which each sound is played.
 const std::map<std::string, std::set<std::string>> kReportedIn = {
@@ -52,7 +52,8 @@ public:
         std::vector<std::string> cases = kAssets;
         cases.insert(cases.begin(), kNothingMissing);
         for (const auto& missing : cases) {
-            const fs::path root = fs::path(m_dir.path().toStdString()) / (missing.empty() ? "complete" : missing);
+            const fs::path root =
+                fs::path(m_dir.path().toStdString()) / (missing.empty() ? "complete" : missing);
             fs::create_directories(root / "bin");
             fs::copy(resources, root / "Resources", fs::copy_options::recursive);
             if (!missing.empty()) {
@@ -112,7 +113,8 @@ void expectPicturesAgree(const std::string& board, const std::string& pictures, 
             expected = missing == "White.png" ? '-' : 'w';
             break;
         case '0':
-            EXPECT_TRUE(pictures[i] == '-' || pictures[i] == 'o') << "cell " << i << " empty but shows a stone";
+            EXPECT_TRUE(pictures[i] == '-' || pictures[i] == 'o')
+                << "cell " << i << " empty but shows a stone";
             continue;
         default:
             ADD_FAILURE() << "cell " << i << " holds " << board[i];
@@ -178,11 +180,11 @@ TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
     // still leaves the right text.
     const bool turnsRun = missing != "Pchin.aiff";
     EXPECT_EQ(Field(run.out, "user-five status"), turnsRun ? StatusText::UserWins : StatusText::GameStart);
-    EXPECT_EQ(Field(run.out, "mac-five status"), turnsRun ? StatusText::MacWinsByFive : StatusText::GameStart);
+    EXPECT_EQ(Field(run.out, "mac-five status"),
+              turnsRun ? StatusText::MacWinsByFive : StatusText::GameStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAsset, MissingAsset,
-                         testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(EachAsset, MissingAsset, testing::ValuesIn([] {
                              std::vector<std::string> cases = kAssets;
                              cases.insert(cases.begin(), kNothingMissing);
                              return cases;

@@ -36,9 +36,18 @@ struct Area {
 // press far from every stone is refused and plays nothing.
 constexpr Area kNearStone = {"near a stone", 0, 0, 0, 0, true};
 constexpr Area kPressAreas[] = {
-    kNearStone, kNearStone, kNearStone, kNearStone, {"cells", 25, 20, 600, 600}, {"cells", 25, 20, 600, 600},
-    {"cells", 25, 20, 600, 600}, {"new game", 477, 632, 111, 28}, {"minimise", 41, 13, 18, 20},
-    {"slider", 77, 627, 100, 27}, {"background", 0, 620, 76, 60}, {"background", 590, 620, 60, 60},
+    kNearStone,
+    kNearStone,
+    kNearStone,
+    kNearStone,
+    {"cells", 25, 20, 600, 600},
+    {"cells", 25, 20, 600, 600},
+    {"cells", 25, 20, 600, 600},
+    {"new game", 477, 632, 111, 28},
+    {"minimise", 41, 13, 18, 20},
+    {"slider", 77, 627, 100, 27},
+    {"background", 0, 620, 76, 60},
+    {"background", 590, 620, 60, 60},
     {"background", 82, 0, 568, 20},
 };
 // Where drags and releases go: anywhere in the window and a little outside it.
