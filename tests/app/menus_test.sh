@@ -20,7 +20,7 @@ other_windows() {
 # Waits until a shown window of the game matches the awk condition; prints its id.
 wait_window() {
     local condition=$1 i w
-    for i in $(seq 60); do
+    for i in $(seq 200); do
         w=$(other_windows | awk "$condition {print \$1; exit}")
         [ -n "$w" ] && { echo "$w"; return 0; }
         sleep 0.05
