@@ -7,7 +7,8 @@
 //   app_scenario fail-at STEP nil|std   raise at that start-up step
 //   app_scenario walk                   use every picture and sound once, then quit
 //
-// stdout: "step NAME" per start-up step, "windows N" at the finalisers, and after
+// stdout: "step NAME" per start-up step, "windows N" and "toolkit 0|1" (whether the
+// toolkit was initialised) at the finalisers, and after
 // a walk "board DIGITS", "pictures CHARS" and "status TEXT". stderr: the program's
 // own reports, with "== NAME" before each part of the walk.
 
@@ -19,6 +20,7 @@
 #include "window/MW.h"
 #include "window/Resources.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
         }
         if (step == "RuntimePerformFinalizers") {
             out("windows " + std::to_string(gui::AllWindows().size()));
+            out(std::string("toolkit ") + (QCoreApplication::instance() ? "1" : "0"));
         }
     });
     return QuorvelMain();

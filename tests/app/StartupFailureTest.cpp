@@ -47,6 +47,7 @@ TEST(StartupProcess, StartsAndQuitsThroughTheFileMenuWithStatusZero) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(stepsOf(run), kAllSteps);
     EXPECT_EQ(Field(run.out, "windows"), "1");
+    EXPECT_EQ(Field(run.out, "toolkit"), "1");
     EXPECT_EQ(run.err.find("Unhandled"), std::string::npos) << run.err;
 }
 
@@ -55,6 +56,7 @@ struct FailureCase {
     const char* kind;   // what the step raises: "nil" (the runtime's own) or "std"
     const char* report; // the line on stderr
     const char* windows;
+    const char* toolkit; // "0": start-up failed before the library initialised itself
 };
 
 class StartupFailure : public testing::TestWithParam<FailureCase> {};
@@ -69,17 +71,19 @@ TEST_P(StartupFailure, IsReportedAndEndsThroughTheFinalisersWithStatusZero) {
     const auto lines = Lines(run.err);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.report)), 1) << run.err;
     EXPECT_EQ(Field(run.out, "windows"), c.windows) << "board windows left when start-up failed";
+    EXPECT_EQ(Field(run.out, "toolkit"), c.toolkit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, StartupFailure,
-    testing::Values(
-        FailureCase{"EarlyStartup", "nil", "Unhandled NilObjectException", "0"},
-        FailureCase{"NewAppInstance", "nil", "Unhandled NilObjectException", "0"},
-        FailureCase{"ApplicationAddMenuHandlers", "std", "Unhandled std::runtime_error: start-up fault", "0"},
-        FailureCase{"LateStartup", "nil", "Unhandled NilObjectException", "0"},
-        FailureCase{"MakeDefaultView", "std", "Unhandled std::runtime_error: start-up fault", "0"},
-        FailureCase{"RuntimeRun", "nil", "Unhandled NilObjectException", "1"}),
+    testing::Values(FailureCase{"EarlyStartup", "nil", "Unhandled NilObjectException", "0", "0"},
+                    FailureCase{"NewAppInstance", "nil", "Unhandled NilObjectException", "0", "0"},
+                    FailureCase{"ApplicationAddMenuHandlers", "std",
+                                "Unhandled std::runtime_error: start-up fault", "0", "0"},
+                    FailureCase{"LateStartup", "nil", "Unhandled NilObjectException", "0", "1"},
+                    FailureCase{"MakeDefaultView", "std", "Unhandled std::runtime_error: start-up fault", "0",
+                                "1"},
+                    FailureCase{"RuntimeRun", "nil", "Unhandled NilObjectException", "1", "1"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.step); });
 
 } // namespace
