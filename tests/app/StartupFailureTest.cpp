@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct FailureCase {
     const char* windows;
     const char* toolkit; // "0": start-up failed before the library initialised itself
 };
+
+// Names the case by its step in test listings.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.step << " " << c.kind; }
 
 class StartupFailure : public testing::TestWithParam<FailureCase> {};
 
