@@ -61,7 +61,9 @@ struct FailureCase {
 };
 
 // Names the case by its step in test listings.
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.step << " " << c.kind; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.step << " " << c.kind;
+}
 
 class StartupFailure : public testing::TestWithParam<FailureCase> {};
 
