@@ -89,7 +89,9 @@ QMenu* MenuPresenter::buildMenu(const MenuItem& item, QWidget* parent) {
         }
         QAction* action = menu->addAction(QString::fromStdString(child->Text));
         action->setShortcut(shortcutFor(child->KeyboardShortcut));
-        action->setShortcutContext(Qt::WindowShortcut);
+        // Menu shortcuts belong to the application: Ctrl+Q quits from the About
+        // panel or the help viewer too.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         if (child->role() == MenuItem::Role::Quit) {
             action->setMenuRole(QAction::QuitRole);
         } else if (child->role() == MenuItem::Role::About) {

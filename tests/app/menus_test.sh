@@ -106,12 +106,12 @@ sleep 0.5
 count=$(other_windows | awk '$2 == "no"' | wc -l)
 [ "$count" -eq 2 ] || fail "About a second time did not bring back the same panel: $(other_windows)"
 
-# --- Ctrl+Q: the window shrinks away, then the program ends with status 0
-read -r ox oy < <(window_origin)
-xdotool mousemove $((ox + 12)) $((oy + 320)) click 1
+# --- Ctrl+Q, typed while the About panel has the focus: the menu shortcuts belong to
+# the application. The board shrinks away, then the program ends with status 0.
+xdotool windowactivate --sync "$about" 2>/dev/null || true
 sleep 0.2
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
-xdotool key --window "$WID" ctrl+q
+[ "$(xdotool getactivewindow)" = "$about" ] || fail "the About panel did not take the focus"
+xdotool key ctrl+q
 shapes=()
 for i in $(seq 400); do
     kill -0 "$GAME_PID" 2>/dev/null || break
