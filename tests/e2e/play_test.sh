@@ -55,10 +55,16 @@ sleep 0.2
 # --- a double press on the background minimises
 read -r ox oy < <(window_origin)
 xdotool mousemove --sync $((ox + 10)) $((oy + 300)) click --repeat 2 --delay 120 1
-sleep 0.5
+for i in $(seq 60); do
+    xprop -id "$WID" WM_STATE 2>/dev/null | grep -q Iconic && break
+    sleep 0.05
+done
 xprop -id "$WID" WM_STATE | grep -q Iconic || fail "a double press did not minimise: $(xprop -id "$WID" WM_STATE)"
 xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowmap --sync "$WID"
-sleep 0.5
+for i in $(seq 60); do
+    xprop -id "$WID" WM_STATE 2>/dev/null | grep -q Normal && break
+    sleep 0.05
+done
 xprop -id "$WID" WM_STATE | grep -q Normal || fail "the window did not come back"
 
 # --- play until the computer wins: each turn, the free cell next to a white stone that
@@ -100,19 +106,30 @@ for turn in $(seq 60); do
     fi
 done
 [ -n "$won" ] || fail "the computer did not win within 60 moves"
-screenshot "$OUT/puff.png"
-read -r ox oy < <(window_origin)
-pw=$(poof_visible)
-[ -n "$pw" ] || fail "the puff window vanished too soon"
-xwininfo -id "$pw" | grep -q 'Map State: IsViewable' || fail "the puff window is not shown"
-# Smoke in the middle of the puff window, the board (wood, not black) at its corner:
-# the window is see-through even without a compositor.
-read -r px py < <(xwininfo -id "$pw" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-pixel() { convert "$OUT/puff.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:; echo; }
-read -r r g b < <(pixel $((px + 50)) $((py + 50)))
-[ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ] || fail "no smoke in the puff window: $r $g $b"
-read -r r g b < <(pixel $((px + 2)) $((py + 126)))
-[ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke: $r $g $b"
+# Smoke over the board, and the board (wood, not black) around the smoke at the puff
+# window's corners, where every frame is transparent: the window is see-through even
+# without a compositor. The frames fade, so look while the smoke is thick.
+smoke_pixels() {
+    convert "$1" -crop "128x128+$2+$3" +repage -fx "r > 0.85 && g > 0.85 && b > 0.85" \
+        -format "%[fx:int(mean * w * h)]" info:
+}
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; echo; }
+smoke=0
+for attempt in $(seq 6); do
+    pw=$(poof_visible)
+    [ -n "$pw" ] || break
+    screenshot "$OUT/puff.png"
+    read -r px py < <(xwininfo -id "$pw" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    smoke=$(smoke_pixels "$OUT/puff.png" "$px" "$py")
+    [ "$smoke" -gt 300 ] && break
+    sleep 0.1
+done
+[ "$smoke" -gt 300 ] || fail "no smoke was seen in the puff window ($smoke white pixels)"
+for corner in "2 126" "2 2" "125 125"; do
+    read -r cx cy <<<"$corner"
+    read -r r g b < <(pixel "$OUT/puff.png" $((px + cx)) $((py + cy)))
+    [ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke at $corner: $r $g $b"
+done
 xprop -id "$pw" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the puff window does not stay above"
 [ "$(xdotool getactivewindow)" = "$WID" ] || fail "the puff window took the focus"
 
