@@ -20,7 +20,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        if (const auto& picture = m_canvas.Backdrop()) {
+        const auto& picture = m_canvas.Backdrop();
+        if (picture && !picture->IsBlank()) {
             painter.drawImage(0, 0, picture->image());
         }
         painter.end();

@@ -20,13 +20,18 @@ int side(std::int64_t value) {
 } // namespace
 
 Picture::Picture(std::int64_t width, std::int64_t height)
-    : m_image(side(width), side(height), QImage::Format_ARGB32_Premultiplied) {
-    m_image.fill(Qt::transparent);
-    m_graphics = gui::Graphics(m_image.width(), m_image.height());
-}
+    : m_width(side(width)), m_height(side(height)), m_blank(true), m_graphics(m_width, m_height) {}
 
-Picture::Picture(QImage image) : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
-    m_graphics = gui::Graphics(m_image.width(), m_image.height());
+Picture::Picture(QImage image)
+    : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), m_width(m_image.width()),
+      m_height(m_image.height()), m_graphics(m_width, m_height) {}
+
+const QImage& Picture::image() const {
+    if (m_blank && m_image.isNull()) {
+        m_image = QImage(static_cast<int>(m_width), static_cast<int>(m_height), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    }
+    return m_image;
 }
 
 Ref<Picture> Picture::Create(std::int64_t width, std::int64_t height) {

@@ -25,14 +25,23 @@ public:
     // The format is found from the content, so names without an extension load too.
     static Ref<Picture> OpenFromApp(std::string_view name);
 
-    std::int64_t Width() const { return m_image.width(); }
-    std::int64_t Height() const { return m_image.height(); }
+    std::int64_t Width() const { return m_width; }
+    std::int64_t Height() const { return m_height; }
     gui::Graphics& Graphics() { return m_graphics; }
 
-    const QImage& image() const { return m_image; }
+    // True for an empty picture: nothing is drawn into pictures here, so it stays
+    // fully transparent, and painting it can be skipped.
+    bool IsBlank() const { return m_blank; }
+
+    // The pixels. An empty picture gets them only when asked: the board's 225 blank
+    // cell pictures then cost no memory.
+    const QImage& image() const;
 
 private:
-    QImage m_image;
+    mutable QImage m_image;
+    std::int64_t m_width = 0;
+    std::int64_t m_height = 0;
+    bool m_blank = false;
     gui::Graphics m_graphics;
 };
 

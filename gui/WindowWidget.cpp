@@ -28,7 +28,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     if (m_window.HasBackColor()) {
         painter.fillRect(rect(), m_window.BackColor().toQColor());
     }
-    if (const auto& picture = m_window.Backdrop()) {
+    if (const auto& picture = m_window.Backdrop(); picture && !picture->IsBlank()) {
         if (translucent && m_shapedOpaque) {
             if (m_opaqueSource != picture.get()) {
                 // Straight (not premultiplied) colours at full opacity: the shape
