@@ -1,7 +1,6 @@
 #include "gui/AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "gui/SdlAudio.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -23,19 +22,19 @@ AudioDevice& AudioDevice::instance() {
     return device;
 }
 
-bool AudioDevice::openWith(const char* driver) {
+bool AudioDevice::openWith(const SdlAudio& sdl, const char* driver) {
     if (driver) {
         // Above the SDL_AUDIODRIVER variable, which may name a driver that failed.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    const char* name = SDL_GetCurrentAudioDriver();
+    const char* name = sdl.GetCurrentAudioDriver();
     m_driver = name ? name : "";
     return true;
 }
@@ -44,13 +43,17 @@ bool AudioDevice::ensureOpen() {
     if (m_open) {
         return true;
     }
+    const SdlAudio* sdl = SdlAudio::get();
+    if (!sdl) {
+        return false;
+    }
     // Ctrl+C must still end the program: SDL would otherwise take over SIGINT.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    m_open = openWith(nullptr) || openWith(kSilentDriver);
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    m_open = openWith(*sdl, nullptr) || openWith(*sdl, kSilentDriver);
     if (!m_open) {
         return false;
     }
-    Mix_AllocateChannels(m_channels);
+    sdl->AllocateChannels(m_channels);
     findDeviceId();
     m_paused = false;
     pauseWhenSilent();
@@ -64,7 +67,7 @@ void AudioDevice::findDeviceId() {
     constexpr unsigned kFirstDeviceId = 2;
     constexpr unsigned kLastDeviceId = 64;
     for (unsigned id = kFirstDeviceId; id <= kLastDeviceId; ++id) {
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
+        if (SdlAudio::get()->GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
             m_device = id;
             return;
         }
@@ -74,14 +77,14 @@ void AudioDevice::findDeviceId() {
 int AudioDevice::allocateChannel() {
     const int channel = m_channels++;
     if (m_open) {
-        Mix_AllocateChannels(m_channels);
+        SdlAudio::get()->AllocateChannels(m_channels);
     }
     return channel;
 }
 
 void AudioDevice::playing() {
     if (m_paused && m_device != 0) {
-        SDL_PauseAudioDevice(m_device, 0);
+        SdlAudio::get()->PauseAudioDevice(m_device, 0);
     }
     m_paused = false;
     if (!QCoreApplication::instance()) {
@@ -98,11 +101,11 @@ void AudioDevice::playing() {
 }
 
 void AudioDevice::pauseWhenSilent() {
-    if (!m_open || m_paused || Mix_Playing(-1) != 0) {
+    if (!m_open || m_paused || SdlAudio::get()->Playing(-1) != 0) {
         return;
     }
     if (m_device != 0) {
-        SDL_PauseAudioDevice(m_device, 1);
+        SdlAudio::get()->PauseAudioDevice(m_device, 1);
     }
     m_paused = true;
 }
@@ -111,9 +114,10 @@ void AudioDevice::close() {
     if (!m_open) {
         return;
     }
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SdlAudio* sdl = SdlAudio::get();
+    sdl->HaltChannel(-1);
+    sdl->CloseAudio();
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
     m_open = false;
     m_paused = true;
     m_device = 0;

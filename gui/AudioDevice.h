@@ -34,7 +34,7 @@ public:
 
 private:
     AudioDevice() = default;
-    bool openWith(const char* driver);
+    bool openWith(const struct SdlAudio& sdl, const char* driver);
     void findDeviceId();
 
     bool m_open = false;

@@ -2,7 +2,7 @@
 
 #include "gui/AudioDevice.h"
 
-#include <SDL_mixer.h>
+#include "gui/SdlAudio.h"
 
 #include <system_error>
 
@@ -12,8 +12,8 @@ Sound::Sound(Mix_Chunk* chunk, int channel) : m_chunk(chunk), m_channel(channel)
 
 Sound::~Sound() {
     if (AudioDevice::instance().isOpen()) {
-        Mix_HaltChannel(m_channel);
-        Mix_FreeChunk(m_chunk);
+        SdlAudio::get()->HaltChannel(m_channel);
+        SdlAudio::get()->FreeChunk(m_chunk);
     }
 }
 
@@ -26,7 +26,7 @@ Ref<Sound> Sound::Open(const std::filesystem::path& file) {
     if (!device.ensureOpen()) {
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = SdlAudio::get()->LoadWAV(file.string().c_str());
     if (!chunk) {
         return nullptr;
     }
@@ -40,17 +40,17 @@ void Sound::Play() {
     }
     device.playing();
     // On its own channel: a sound still playing is cut and starts again.
-    Mix_PlayChannel(m_channel, m_chunk, 0);
+    SdlAudio::get()->PlayChannel(m_channel, m_chunk, 0);
 }
 
 void Sound::Stop() {
     if (AudioDevice::instance().isOpen()) {
-        Mix_HaltChannel(m_channel);
+        SdlAudio::get()->HaltChannel(m_channel);
     }
 }
 
 bool Sound::IsPlaying() const {
-    return AudioDevice::instance().isOpen() && Mix_Playing(m_channel) != 0;
+    return AudioDevice::instance().isOpen() && SdlAudio::get()->Playing(m_channel) != 0;
 }
 
 } // namespace gui
