@@ -4,6 +4,7 @@
 #include "engine/StatusTexts.h"
 #include "engine/TextRoutines.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -145,7 +146,18 @@ void GameEngine::StonePut(CellIndex cell, std::int64_t side) {
 }
 
 std::string GameEngine::SearchString(std::string_view line, std::int64_t side) {
-    for (const std::string_view p : Patterns::entriesFor(side)) {
+    // An entry can only occur where the line holds at least as many own stones as the
+    // entry does (six or five for the wins, four for the fours, three for the threes),
+    // so the entries that cannot occur are passed over; the first that does is the same.
+    const char own = side == 1 ? '1' : '2';
+    const auto stones = std::count(line.begin(), line.end(), own);
+    const std::size_t first = stones >= 5 ? 0 : stones == 4 ? Patterns::kFirstFour - 1 : Patterns::kFirstThree - 1;
+    if (stones < 3) {
+        return {};
+    }
+    const auto& entries = Patterns::entriesFor(side);
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const std::string_view p = entries[i];
         if (line.find(p) != std::string_view::npos) {
             return std::string(p);
         }

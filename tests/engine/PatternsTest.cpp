@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -40,6 +41,25 @@ TEST(Patterns, ListsAreFortyTwoEntriesAndMirrorEachOther) {
     EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 3), "00222200");
     EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 27), "00222000");
     EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 42), "10202201");
+}
+
+// The search passes over entries that hold more own stones than the line: that is
+// sound only while the wins hold five or more, the fours four or more and the threes
+// three or more.
+TEST(Patterns, EntriesHoldTheOwnStonesOfTheirKind) {
+    for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
+        for (const auto& [list, own] : {std::pair{Patterns::kBlackList, '1'}, std::pair{Patterns::kWhiteList, '2'}}) {
+            const auto e = Patterns::entry(list, i);
+            const auto stones = std::count(e.begin(), e.end(), own);
+            if (i < Patterns::kFirstFour) {
+                EXPECT_GE(stones, 5) << e;
+            } else if (i < Patterns::kFirstThree) {
+                EXPECT_GE(stones, 4) << e;
+            } else {
+                EXPECT_GE(stones, 3) << e;
+            }
+        }
+    }
 }
 
 // The block tables are the white fours and threes, each shape in exactly one group.
