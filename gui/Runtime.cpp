@@ -37,7 +37,6 @@ RuntimeState& state() {
     return s;
 }
 
-const std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
 
 // QApplication keeps references to these for its whole life.
 int g_argc = 1;
@@ -50,7 +49,10 @@ std::int64_t Ticks() {
     if (state().tickSource) {
         return state().tickSource();
     }
-    const auto elapsed = std::chrono::steady_clock::now() - g_start;
+    // Counted from the system's start (Linux's monotonic clock), not the program's: a
+    // program just started has no "previous press" 0 ticks ago, so a first press on
+    // the board's background within half a second of start-up does not minimise it.
+    const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() * kTicksPerSecond / 1000;
 }
 

@@ -9,7 +9,7 @@ namespace gui {
 
 class Application;
 
-// The tick counter: 60 ticks a second since the process started.
+// The tick counter: 60 ticks a second since the system started.
 std::int64_t Ticks();
 // Tests replace the clock; an empty function restores the real one.
 void SetTickSource(std::function<std::int64_t()> source);

@@ -74,4 +74,12 @@ TEST(Ticks, SixtyASecondOrFromTheInjectedClock) {
     EXPECT_GE(gui::Ticks(), before + elapsed);
 }
 
+// The board minimises on two background presses less than 30 ticks apart, and the
+// reference before the first press is 0: ticks counted from the program's start would
+// make a first press in its first half second minimise the window.
+TEST(Ticks, CountFromTheSystemsStartNotTheProgramsSoAFirstPressIsNoDoublePress) {
+    gui::SetTickSource(nullptr);
+    EXPECT_GE(gui::Ticks(), 30);
+}
+
 } // namespace
