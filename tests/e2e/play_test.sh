@@ -149,13 +149,6 @@ board=$(read_board "$OUT/reset.png")
 [ "$board" = "$(printf '0%.0s' $(seq 112))1$(printf '0%.0s' $(seq 112))" ] || fail "reset did not clear the board: $board"
 
 # --- Ctrl+Q runs the quit animation and ends the program with status 0
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
-xdotool key --window "$WID" ctrl+q
-for i in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$GAME_PID" 2>/dev/null; then fail "Ctrl+Q did not end the program"; fi
-wait "$GAME_PID" && status=0 || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+quit_game || fail "Ctrl+Q did not end the program"
+[ "$QUIT_STATUS" -eq 0 ] || fail "the program ended with status $QUIT_STATUS"
 echo "e2e: 1 passed, 0 failed"

@@ -72,6 +72,20 @@ start_game() {
     sleep 0.3
 }
 
+# Types Ctrl+Q to the board and waits up to 5 s for the game to end. Answers 1 when it
+# is still running; otherwise sets QUIT_STATUS to its exit status.
+quit_game() {
+    local i
+    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    xdotool key --window "$WID" ctrl+q
+    for i in $(seq 100); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && return 1
+    wait "$GAME_PID" && QUIT_STATUS=0 || QUIT_STATUS=$?
+}
+
 window_size() {
     xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }

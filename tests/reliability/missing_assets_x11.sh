@@ -34,19 +34,13 @@ for asset in "${ASSETS[@]}"; do
         failures=$((failures + 1))
         continue
     fi
-    xdotool windowactivate --sync "$WID" 2>/dev/null || true
-    xdotool key --window "$WID" ctrl+q
-    for i in $(seq 100); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$GAME_PID" 2>/dev/null; then
+    if ! quit_game; then
         echo "FAIL without $asset: Ctrl+Q did not end the program" >&2
         failures=$((failures + 1))
         kill "$GAME_PID"
         continue
     fi
-    wait "$GAME_PID" && status=0 || status=$?
+    status=$QUIT_STATUS
     reports=$(grep '^Unhandled' "$E2E_TMP/game.log" || true)
     case "$asset" in
     Boo.aiff | Pchin.aiff) expected="Unhandled NilObjectException in MouseDown" ;;
