@@ -24,27 +24,37 @@ fail() {
 }
 
 # Starts Xvfb on a display of its own choosing (tests run side by side, so no number
-# is picked by hand), then openbox (and picom when asked).
+# is picked by hand), then openbox (and picom when asked). A server that goes away
+# before the window manager could use it is started afresh.
 start_x() {
-    local i
-    : >"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for i in $(seq 200); do
-        [ -s "$E2E_TMP/display" ] && break
-        sleep 0.05
+    local attempt i xvfb wm
+    for attempt in 1 2 3; do
+        : >"$E2E_TMP/display"
+        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+        xvfb=$!
+        for i in $(seq 200); do
+            [ -s "$E2E_TMP/display" ] && break
+            sleep 0.05
+        done
+        export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
+        if [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1; then
+            openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+            wm=$!
+            for i in $(seq 200); do
+                xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+                kill -0 "$wm" 2>/dev/null || break
+                sleep 0.05
+            done
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                E2E_PIDS+=("$xvfb" "$wm")
+                break
+            fi
+            kill "$wm" 2>/dev/null || true
+        fi
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        [ "$attempt" -lt 3 ] || fail "no X server with a window manager on $DISPLAY: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>/dev/null)"
     done
-    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
-    xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for i in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
     if [ "${1:-}" = compositor ]; then
         picom --backend xrender >"$E2E_TMP/picom.log" 2>&1 &
         E2E_PIDS+=($!)
