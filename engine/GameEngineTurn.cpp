@@ -270,10 +270,8 @@ bool GameEngine::ThinkMac4(CellIndex /*cell*/) {
     const double r = Rnd();
     const double drawn = std::trunc(r * static_cast<double>(n) + 1.0);
     // A source outside [0, 1) must not pick the empty field after the last ",".
-    const std::int64_t i = std::isfinite(drawn) ? std::clamp<std::int64_t>(static_cast<std::int64_t>(
-                                                      std::clamp(drawn, 1.0, static_cast<double>(n))),
-                                                  1, n)
-                                                : 1;
+    const double position = std::isfinite(drawn) ? std::clamp(drawn, 1.0, static_cast<double>(n)) : 1.0;
+    const auto i = static_cast<std::int64_t>(position);
     const CellIndex c = ValInt(NthField(putAbleStone, ',', i));
     if (!isCell(c)) {
         return false;
