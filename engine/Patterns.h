@@ -37,9 +37,6 @@ inline constexpr std::string_view kWhiteList{kWhiteStorage.data(), kWhiteStorage
 
 static_assert(kBlackList.size() == 356, "42 entries joined by commas");
 
-// The list of a side: 1 is black, every other value white.
-constexpr std::string_view listFor(std::int64_t side) { return side == 1 ? kBlackList : kWhiteList; }
-
 // Entry `i` (1-based) of a list.
 constexpr std::string_view entry(std::string_view list, std::size_t i) {
     std::size_t begin = 0;
@@ -50,8 +47,8 @@ constexpr std::string_view entry(std::string_view list, std::size_t i) {
     return list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
 }
 
-// A side's list split into its entries once, on first use, so a search does not
-// rescan the joined list for every entry.
+// A side's list (1 black, every other value white) split into its entries once, on
+// first use, so a search does not rescan the joined list for every entry.
 inline const std::array<std::string_view, kCount>& entriesFor(std::int64_t side) {
     static const auto split = [](std::string_view list) {
         std::array<std::string_view, kCount> out{};
@@ -113,9 +110,8 @@ constexpr bool inAnyGroup(std::string_view field, auto const& table) {
     return false;
 }
 
-// Where a whole field stands in a side's list: 1..42, or 0 for a field that is no entry
-// (the empty field). The attack classes black fields by it: entries 3..26 are the
-// fours, 27..42 the threes.
+// Where a whole field stands in a list: 1..42, or 0 for a field that is no entry (the
+// empty field). Computed at compile time; a search at play time uses entriesFor.
 constexpr std::size_t entryNumber(std::string_view list, std::string_view field) {
     for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
         if (Patterns::entry(list, i) == field) {
