@@ -7,6 +7,8 @@ namespace gui {
 // paths inside the Resources folder.
 struct BundleInfo {
     static constexpr const char* Name = "Quorvel";
+    // The program's name in its messages on stderr.
+    static constexpr const char* ExecutableName = "quorvel";
     static constexpr const char* Icon = "quorvel.png";
     static constexpr const char* HelpFolder = "Help";
     static constexpr const char* HelpIndex = "index.html";

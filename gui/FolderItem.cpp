@@ -1,5 +1,7 @@
 #include "gui/FolderItem.h"
 
+#include "gui/AssetFile.h"
+
 #include <system_error>
 
 namespace gui {
@@ -42,6 +44,7 @@ Ref<FolderItem> GetApplicationBundleResources() {
     const std::filesystem::path folder = resourcesOverride() ? *resourcesOverride() : bundleResources();
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        ReportMissingResources(folder);
         return nullptr;
     }
     return Ref<FolderItem>(std::make_shared<FolderItem>(folder));

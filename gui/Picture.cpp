@@ -1,5 +1,7 @@
 #include "gui/Picture.h"
 
+#include "gui/AssetFile.h"
+
 #include "gui/FolderItem.h"
 
 #include <QImageReader>
@@ -28,7 +30,8 @@ Picture::Picture(QImage image)
 
 const QImage& Picture::image() const {
     if (m_blank && m_image.isNull()) {
-        m_image = QImage(static_cast<int>(m_width), static_cast<int>(m_height), QImage::Format_ARGB32_Premultiplied);
+        m_image = QImage(static_cast<int>(m_width), static_cast<int>(m_height),
+                         QImage::Format_ARGB32_Premultiplied);
         m_image.fill(Qt::transparent);
     }
     return m_image;
@@ -44,13 +47,18 @@ Ref<Picture> Picture::OpenFromApp(std::string_view name) {
         return nullptr;
     }
     const auto file = folder->Child(name);
-    if (!file || !file->Exists()) {
+    if (!file) {
+        return nullptr;
+    }
+    if (const auto problem = AssetFileProblem(file->NativePath())) {
+        ReportAssetFailure(file->NativePath(), *problem);
         return nullptr;
     }
     QImageReader reader(QString::fromStdString(file->NativePath().string()));
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) {
+        ReportAssetFailure(file->NativePath(), reader.errorString().toStdString());
         return nullptr;
     }
     return Ref<Picture>(std::make_shared<Picture>(std::move(image)));

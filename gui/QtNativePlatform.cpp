@@ -1,8 +1,10 @@
 #include "gui/QtNativePlatform.h"
 
 #include "gui/Application.h"
+#include "gui/AssetFile.h"
 #include "gui/BundleInfo.h"
 #include "gui/FolderItem.h"
+#include "gui/HelpViewer.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
 #include "gui/WindowWidget.h"
@@ -15,7 +17,6 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QUrl>
 
 #include <algorithm>
@@ -240,7 +241,13 @@ public:
             }
             if (auto folder = GetApplicationBundleResources()) {
                 if (auto icon = folder->Child(BundleInfo::Icon)) {
-                    QPixmap pixmap(QString::fromStdString(icon->NativePath().string()));
+                    QPixmap pixmap;
+                    const auto problem = AssetFileProblem(icon->NativePath());
+                    if (problem) {
+                        ReportAssetFailure(icon->NativePath(), *problem);
+                    } else if (!pixmap.load(QString::fromStdString(icon->NativePath().string()))) {
+                        ReportAssetFailure(icon->NativePath(), "not a picture Qt can read");
+                    }
                     if (!pixmap.isNull()) {
                         m_about->setIconPixmap(pixmap.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
                                                              Qt::SmoothTransformation));
@@ -254,30 +261,12 @@ public:
 
     void showHelp() override {
         if (!m_help) {
-            m_help = new QTextBrowser();
-            m_help->setAttribute(Qt::WA_DeleteOnClose);
-            m_help->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(BundleInfo::Name)));
-            m_help->resize(640, 520);
-            // The help book's own pages open here; links elsewhere are not followed,
-            // since the program opens no network connection.
-            m_help->setOpenLinks(false);
-            QTextBrowser* browser = m_help;
-            QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [browser] {
-                if (!browser->documentTitle().isEmpty()) {
-                    browser->setWindowTitle(browser->documentTitle());
-                }
-            });
-            QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
-                const QUrl resolved = browser->source().resolved(url);
-                if (resolved.isLocalFile()) {
-                    browser->setSource(resolved);
-                }
-            });
+            m_help = new HelpViewer();
             const auto folder = GetApplicationBundleResources();
             const auto book = folder ? folder->Child(BundleInfo::HelpFolder) : nullptr;
             const auto index = book ? book->Child(BundleInfo::HelpIndex) : nullptr;
-            if (index && index->Exists()) {
-                m_help->setSource(QUrl::fromLocalFile(QString::fromStdString(index->NativePath().string())));
+            if (index) {
+                m_help->openBook(index->NativePath());
             }
         }
         bringToFront(m_help);
@@ -299,7 +288,7 @@ private:
     }
 
     QPointer<QMessageBox> m_about;
-    QPointer<QTextBrowser> m_help;
+    QPointer<HelpViewer> m_help;
 };
 
 QtNativePlatform::QtNativePlatform()

@@ -29,6 +29,7 @@ std::optional<SdlAudio> open() {
                           resolve(library, "SDL_GetCurrentAudioDriver", a.GetCurrentAudioDriver) &&
                           resolve(library, "SDL_GetAudioDeviceStatus", a.GetAudioDeviceStatus) &&
                           resolve(library, "SDL_PauseAudioDevice", a.PauseAudioDevice) &&
+                          resolve(library, "SDL_GetError", a.GetError) &&
                           resolve(library, "Mix_OpenAudio", a.OpenAudio) &&
                           resolve(library, "Mix_CloseAudio", a.CloseAudio) &&
                           resolve(library, "Mix_AllocateChannels", a.AllocateChannels) &&

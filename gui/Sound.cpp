@@ -1,12 +1,19 @@
 #include "gui/Sound.h"
 
+#include "gui/AssetFile.h"
 #include "gui/AudioDevice.h"
 
 #include "gui/SdlAudio.h"
 
-#include <system_error>
-
 namespace gui {
+namespace {
+
+// The game's sounds are short clicks and chimes of under 100 kB. A file far larger
+// is no sound of the game: decoding it would take hundreds of megabytes, and
+// SDL2_mixer fails outright on a file of a gigabyte.
+constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+
+} // namespace
 
 Sound::Sound(Mix_Chunk* chunk, int channel) : m_chunk(chunk), m_channel(channel) {}
 
@@ -18,16 +25,19 @@ Sound::~Sound() {
 }
 
 Ref<Sound> Sound::Open(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    if (const auto problem = AssetFileProblem(file, kMaxFileBytes)) {
+        ReportAssetFailure(file, *problem);
         return nullptr;
     }
     AudioDevice& device = AudioDevice::instance();
     if (!device.ensureOpen()) {
+        ReportAssetFailure(file, SdlAudio::get() ? "no audio output opens, not even a silent one"
+                                                 : "SDL2_mixer cannot be loaded");
         return nullptr;
     }
     Mix_Chunk* chunk = SdlAudio::get()->LoadWAV(file.string().c_str());
     if (!chunk) {
+        ReportAssetFailure(file, SdlAudio::get()->GetError());
         return nullptr;
     }
     return Ref<Sound>(std::shared_ptr<Sound>(new Sound(chunk, device.allocateChannel())));

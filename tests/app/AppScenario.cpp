@@ -104,12 +104,16 @@ void printBoard() {
 // Every picture and sound of the catalogue is asked for at least once: the hover
 // pictures of the close and minimise buttons, a refused press (Boo), a move (Pchin,
 // White, Black), the new-game button (WoodButton1, WoodButton0), the user's five
-// (Pinpon), the computer's five (Wea and the five puff frames), and the slider.
+// (Pinpon), the computer's five (Wea and the five puff frames), the slider, and the
+// About panel's icon and the help book.
 void walk() {
     if (!QTest::qWaitForWindowExposed(board())) {
         out("not exposed");
     }
     mark("opened");
+    // The pointer comes in over the board first: the first move into a window
+    // enters the window only, not the button under it.
+    QTest::mouseMove(board(), {300, 300});
     QTest::mouseMove(board(), {32, 23});
     QTest::mouseMove(board(), {300, 300});
     QTest::mouseMove(board(), {50, 23});
@@ -138,6 +142,10 @@ void walk() {
     QTest::mousePress(board(), Qt::LeftButton, {}, {167, 637});
     QTest::mouseMove(board(), {127, 637});
     QTest::mouseRelease(board(), Qt::LeftButton, {}, {127, 637});
+    mark("about");
+    App::Instance().HandleMenuCommand("About");
+    App::Instance().HandleMenuCommand("QuorvelHelp");
+    QTest::qWait(20);
     mark("end");
     printBoard();
     App::Instance().HandleMenuCommand("FileQuit");

@@ -1,10 +1,13 @@
-// The game with one of its pictures or sounds missing: it still starts and plays.
-// A missing picture shows nothing; a missing sound is reported where it is played,
-// as an unhandled NilObjectException that ends that one handler.
+// The game with one of its pictures or sounds missing or unusable: it still starts
+// and plays. A missing picture shows nothing; a missing sound is reported where it
+// is played, as an unhandled NilObjectException that ends that one handler. A file
+// that is no regular file (a named pipe would block a reader forever), a sound far
+// too large, or a file that does not decode counts as missing. The first failure of
+// each file is named on stderr with its reason, and so is a missing Resources folder.
 //
 // Each case runs app_scenario's walk (which asks for every asset at least once) from
-// a folder laid out like the build: bin/<program> beside Resources/ minus one file.
-// All cases run side by side as child processes, started once for the whole suite.
+// a folder laid out like the build: bin/<program> beside Resources/ with one file
+// damaged. All cases run side by side as child processes, started once for the suite.
 
 #include "engine/StatusTexts.h"
 #include "tests/app/ChildProcess.h"
@@ -13,8 +16,11 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -24,7 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kNothingMissing = "";
 constexpr int kCentre = 112;
 
 // The 17 pictures and 4 sounds of the catalogue.
@@ -33,6 +38,81 @@ const std::vector<std::string> kAssets = {
     "rButton.png", "rButtonX.png", "yButton.png",     "yButtonD.png",    "poof0.png",       "poof1.png",
     "poof2.png",   "poof3.png",    "poof4.png",       "SliderHead",      "SliderLine",      "Pinpon.aiff",
     "Boo.aiff",    "Pchin.aiff",   "Wea.aiff"};
+
+// What is done to one file of the Resources folder.
+enum class Damage { None, Removed, Pipe, Huge, Garbage, NoResourcesFolder };
+
+struct AssetCase {
+    std::string file;
+    Damage damage;
+    const char* reason; // the start of the reason given on stderr
+};
+
+// Every asset removed in turn, then other ways a file can be unusable.
+const std::vector<AssetCase>& assetCases() {
+    static const std::vector<AssetCase> cases = [] {
+        std::vector<AssetCase> all{{"", Damage::None, ""}};
+        for (const auto& file : kAssets) {
+            all.push_back({file, Damage::Removed, "no such file"});
+        }
+        all.push_back({"Backpicture.png", Damage::Pipe, "not a regular file"});
+        all.push_back({"Black.png", Damage::Pipe, "not a regular file"});
+        all.push_back({"quorvel.png", Damage::Pipe, "not a regular file"});
+        all.push_back({"Help/index.html", Damage::Pipe, "not a regular file"});
+        all.push_back({"Pchin.aiff", Damage::Pipe, "not a regular file"});
+        all.push_back({"Pchin.aiff", Damage::Huge, "too large"});
+        all.push_back({"Wea.aiff", Damage::Garbage, ""});
+        all.push_back({"White.png", Damage::Garbage, ""});
+        all.push_back({"", Damage::NoResourcesFolder, ""});
+        return all;
+    }();
+    return cases;
+}
+
+std::string caseName(const AssetCase& c) {
+    static const std::map<Damage, std::string> kDamage = {
+        {Damage::None, "Nothing"},        {Damage::Removed, ""},
+        {Damage::Pipe, "PipeFor_"},       {Damage::Huge, "HugeFileFor_"},
+        {Damage::Garbage, "GarbageFor_"}, {Damage::NoResourcesFolder, "NoResourcesFolder"}};
+    std::string name = kDamage.at(c.damage) + c.file;
+    for (char& ch : name) {
+        if (ch == '.' || ch == '/') {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
+// Whether the case leaves the catalogue without that asset.
+bool lacks(const AssetCase& c, const std::string& file) {
+    return c.damage == Damage::NoResourcesFolder || (c.damage != Damage::None && c.file == file);
+}
+
+void damage(const AssetCase& c, const fs::path& resources) {
+    const fs::path file = resources / c.file;
+    switch (c.damage) {
+    case Damage::None:
+        break;
+    case Damage::Removed:
+        fs::remove(file);
+        break;
+    case Damage::Pipe:
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+        break;
+    case Damage::Huge:
+        // Sparse: a gigabyte that takes no room on the disk.
+        fs::resize_file(file, std::uintmax_t{1} << 30);
+        break;
+    case Damage::Garbage:
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << "FORM\0\0\0\4AIFF this is no sound or picture";
+        break;
+    case Damage::NoResourcesFolder:
+        fs::remove_all(resources);
+        break;
+    }
+}
 
 // The parts of the walk in which each sound is played.
 const std::map<std::string, std::set<std::string>> kReportedIn = {
@@ -49,16 +129,11 @@ public:
         const fs::path program = APP_SCENARIO;
         const fs::path resources = program.parent_path().parent_path() / "Resources";
         std::vector<ChildCommand> commands;
-        std::vector<std::string> cases = kAssets;
-        cases.insert(cases.begin(), kNothingMissing);
-        for (const auto& missing : cases) {
-            const fs::path root =
-                fs::path(m_dir.path().toStdString()) / (missing.empty() ? "complete" : missing);
+        for (const auto& c : assetCases()) {
+            const fs::path root = fs::path(m_dir.path().toStdString()) / caseName(c);
             fs::create_directories(root / "bin");
             fs::copy(resources, root / "Resources", fs::copy_options::recursive);
-            if (!missing.empty()) {
-                fs::remove(root / "Resources" / missing);
-            }
+            damage(c, root / "Resources");
             const fs::path copy = root / "bin" / program.filename();
             std::error_code linkError;
             fs::create_hard_link(program, copy, linkError);
@@ -66,18 +141,21 @@ public:
                 fs::copy_file(program, copy);
             }
             commands.push_back({copy.string(), {"walk"}});
+            m_roots[caseName(c)] = root;
         }
         const std::vector<ChildRun> runs = RunChildren(commands, 60000);
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            m_runs[cases[i]] = runs[i];
+        for (std::size_t i = 0; i < assetCases().size(); ++i) {
+            m_runs[caseName(assetCases()[i])] = runs[i];
         }
     }
 
-    const ChildRun& run(const std::string& missing) const { return m_runs.at(missing); }
+    const ChildRun& run(const AssetCase& c) const { return m_runs.at(caseName(c)); }
+    const fs::path& root(const AssetCase& c) const { return m_roots.at(caseName(c)); }
 
 private:
     QTemporaryDir m_dir;
     std::map<std::string, ChildRun> m_runs;
+    std::map<std::string, fs::path> m_roots;
 };
 
 const Layouts& layouts() {
@@ -100,17 +178,17 @@ std::map<std::string, std::vector<std::string>> reportsByPart(const std::string&
 }
 
 // Every cell's picture agrees with its value; a missing stone picture shows nothing.
-void expectPicturesAgree(const std::string& board, const std::string& pictures, const std::string& missing) {
+void expectPicturesAgree(const std::string& board, const std::string& pictures, const AssetCase& c) {
     ASSERT_EQ(board.size(), 225u);
     ASSERT_EQ(pictures.size(), 225u);
     for (std::size_t i = 0; i < board.size(); ++i) {
         char expected = 0;
         switch (board[i]) {
         case '1':
-            expected = missing == "Black.png" ? '-' : 'b';
+            expected = lacks(c, "Black.png") ? '-' : 'b';
             break;
         case '2':
-            expected = missing == "White.png" ? '-' : 'w';
+            expected = lacks(c, "White.png") ? '-' : 'w';
             break;
         case '0':
             EXPECT_TRUE(pictures[i] == '-' || pictures[i] == 'o')
@@ -124,11 +202,22 @@ void expectPicturesAgree(const std::string& board, const std::string& pictures, 
     }
 }
 
-class MissingAsset : public testing::TestWithParam<std::string> {};
+// The program's own lines about its assets ("quorvel: ..." on stderr).
+std::vector<std::string> assetReports(const std::string& err) {
+    std::vector<std::string> reports;
+    for (const auto& line : Lines(err)) {
+        if (line.starts_with("quorvel: ")) {
+            reports.push_back(line);
+        }
+    }
+    return reports;
+}
+
+class MissingAsset : public testing::TestWithParam<AssetCase> {};
 
 TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
-    const std::string& missing = GetParam();
-    const ChildRun& run = layouts().run(missing);
+    const AssetCase& c = GetParam();
+    const ChildRun& run = layouts().run(c);
     ASSERT_TRUE(run.finished) << "did not end\n" << run.err;
     ASSERT_FALSE(run.crashed) << run.err;
     EXPECT_EQ(run.exitStatus, 0);
@@ -146,9 +235,36 @@ TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
             EXPECT_EQ(report, "Unhandled NilObjectException in MouseDown") << "in " << part;
         }
     }
-    const auto expected = kReportedIn.find(missing);
-    EXPECT_EQ(reportedParts, expected == kReportedIn.end() ? std::set<std::string>{} : expected->second)
-        << run.err;
+    std::set<std::string> expectedParts;
+    for (const auto& [sound, parts] : kReportedIn) {
+        if (lacks(c, sound)) {
+            expectedParts.insert(parts.begin(), parts.end());
+        }
+    }
+    EXPECT_EQ(reportedParts, expectedParts) << run.err;
+
+    // One line names the damaged file and why it failed; a missing folder is named
+    // once at start-up instead, with nothing said of each file in it.
+    const auto reports = assetReports(run.err);
+    const fs::path resources = layouts().root(c) / "Resources";
+    switch (c.damage) {
+    case Damage::None:
+        EXPECT_TRUE(reports.empty()) << run.err;
+        break;
+    case Damage::NoResourcesFolder:
+        ASSERT_EQ(reports.size(), 1u) << run.err;
+        EXPECT_EQ(reports[0], "quorvel: the Resources folder " + resources.string() +
+                                  " is missing: no pictures or sounds");
+        EXPECT_LT(run.err.find(reports[0]), run.err.find("== opened")) << "said at start-up";
+        break;
+    default: {
+        ASSERT_EQ(reports.size(), 1u) << run.err;
+        const std::string prefix = "quorvel: cannot load " + (resources / c.file).string() + ": ";
+        EXPECT_TRUE(reports[0].starts_with(prefix + c.reason)) << reports[0];
+        EXPECT_GT(reports[0].size(), prefix.size()) << "a reason is given";
+        break;
+    }
+    }
 
     // The first move: without the placing sound the turn ends before the user's
     // stone is shown; otherwise the stone stands and the computer has answered.
@@ -165,7 +281,7 @@ TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
     ASSERT_EQ(pictures.size(), 2u) << run.out;
     const std::string& afterMove = boards[0];
     const auto blacks = std::count(afterMove.begin(), afterMove.end(), '1');
-    if (missing == "Pchin.aiff") {
+    if (lacks(c, "Pchin.aiff")) {
         EXPECT_EQ(afterMove[kCentre + 1], '0');
         EXPECT_EQ(blacks, 1);
     } else {
@@ -173,30 +289,18 @@ TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
         EXPECT_EQ(blacks, 2);
     }
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        expectPicturesAgree(boards[i], pictures[i], missing);
+        expectPicturesAgree(boards[i], pictures[i], c);
     }
 
     // The endings set their texts before their sounds, so a missing ending sound
     // still leaves the right text.
-    const bool turnsRun = missing != "Pchin.aiff";
+    const bool turnsRun = !lacks(c, "Pchin.aiff");
     EXPECT_EQ(Field(run.out, "user-five status"), turnsRun ? StatusText::UserWins : StatusText::GameStart);
     EXPECT_EQ(Field(run.out, "mac-five status"),
               turnsRun ? StatusText::MacWinsByFive : StatusText::GameStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAsset, MissingAsset, testing::ValuesIn([] {
-                             std::vector<std::string> cases = kAssets;
-                             cases.insert(cases.begin(), kNothingMissing);
-                             return cases;
-                         }()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.empty() ? "Nothing" : info.param;
-                             for (char& c : name) {
-                                 if (c == '.') {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachAsset, MissingAsset, testing::ValuesIn(assetCases()),
+                         [](const testing::TestParamInfo<AssetCase>& info) { return caseName(info.param); });
 
 } // namespace
