@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include <array>
@@ -16,12 +17,39 @@ namespace {
 // face comes first: its kana are narrower, so the longest status text fits its label.
 constexpr std::array<const char*, 3> kJapaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
 
+// A press on a label belongs to the control the label lies in (a caption's press is
+// its button's): the label hands the press, its drag and its release on to that
+// control. A label placed on the window itself keeps its presses: they are no
+// presses on the window's background. A secondary press is left to Qt's context
+// menu event, which travels up to the window.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { forward(event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { forward(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { forward(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { forward(event); }
+
+private:
+    void forward(QMouseEvent* event) {
+        event->accept();
+        QWidget* control = parentWidget();
+        if (!control || control->isWindow()) {
+            return;
+        }
+        QMouseEvent copy(event->type(), mapToParent(event->position()), event->scenePosition(),
+                         event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                         event->pointingDevice());
+        QCoreApplication::sendEvent(control, &copy);
+    }
+};
+
 } // namespace
 
 QWidget* Label::createWidget(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    // A press on a label goes to whatever lies beneath it.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* label = new LabelWidget(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAutoFillBackground(false);

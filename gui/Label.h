@@ -8,8 +8,10 @@
 
 namespace gui {
 
-// A line of text. Labels take no mouse presses: a press goes to whatever lies
-// beneath the label.
+// A line of text. A label raises no mouse events: a press on a label that lies in
+// another control (see RectControl::setParent, or a container's label) goes to that
+// control, and a press on a label placed on the window goes nowhere, since it is no
+// press on the window's background.
 class Label : public RectControl {
 public:
     const std::string& Text() const { return m_text; }

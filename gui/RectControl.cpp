@@ -27,16 +27,31 @@ void RectControl::attach(ControlOwner& owner) {
 
 void RectControl::setLeft(std::int64_t left) {
     m_left = left;
-    if (m_widget) {
-        m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
-    }
+    placeWidget();
 }
 
 void RectControl::setTop(std::int64_t top) {
     m_top = top;
-    if (m_widget) {
-        m_widget->move(static_cast<int>(m_left), static_cast<int>(m_top));
+    placeWidget();
+}
+
+void RectControl::setParent(RectControl& parent) {
+    m_parent = &parent;
+    if (m_widget && parent.widget()) {
+        m_widget->setParent(parent.widget());
+        placeWidget();
+        // A widget given a new parent is hidden until shown again.
+        m_widget->setVisible(m_visible);
     }
+}
+
+void RectControl::placeWidget() {
+    if (!m_widget) {
+        return;
+    }
+    const std::int64_t x = m_parent ? m_left - m_parent->Left() : m_left;
+    const std::int64_t y = m_parent ? m_top - m_parent->Top() : m_top;
+    m_widget->move(static_cast<int>(x), static_cast<int>(y));
 }
 
 void RectControl::setWidth(std::int64_t width) {

@@ -38,6 +38,13 @@ public:
     const gui::MouseCursor& MouseCursor() const { return m_cursor; }
     void setMouseCursor(const gui::MouseCursor& cursor);
 
+    // Puts the control inside another control of the same owner, as a caption lies
+    // on its button: it is drawn over that control and clipped to it, and it moves
+    // with it. Left and Top stay measured from the owner's corner.
+    void setParent(RectControl& parent);
+    // The control this one lies in; null for a control placed on its owner.
+    RectControl* Parent() const { return m_parent; }
+
     // Asks for a repaint; with eraseBackground what lies beneath is drawn first
     // (controls are always drawn over their background here, so both are the same).
     void Refresh(bool eraseBackground = true);
@@ -83,7 +90,9 @@ protected:
     void attach(ControlOwner& owner) override;
 
 private:
+    void placeWidget();
     QPointer<QWidget> m_widget;
+    RectControl* m_parent = nullptr;
     std::int64_t m_left = 0;
     std::int64_t m_top = 0;
     std::int64_t m_width = 100;

@@ -158,7 +158,7 @@ void MW::CreateControls() {
 
     createButton(3, 477, 632, 111, 28, WoodButton0());
 
-    // The reset button's caption lies on the button; labels let presses through to it.
+    // The reset button's caption is a child of the button: a press on it is the button's.
     gui::Label& caption = NewControl(Lavels, 1);
     caption.setLeft(505);
     caption.setTop(634);
@@ -166,6 +166,7 @@ void MW::CreateControls() {
     caption.setHeight(20);
     applyLabelSettings(caption);
     caption.setText("リセット");
+    caption.setParent(*BCanvas(3));
 
     createButton(0, 23, 13, 18, 20, rButton());
     createButton(1, 41, 13, 18, 20, yButton());

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QImage>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -24,7 +24,8 @@ gui::Ref<gui::Picture> filled(int w, int h, QColor color) {
     return gui::Ref<gui::Picture>(std::make_shared<gui::Picture>(image));
 }
 
-// A 100 × 100 window with a red backdrop and a 40 × 40 canvas at (10, 10).
+// A 100 × 100 window with a red backdrop, a 40 × 40 canvas at (10, 10) and a label
+// below it.
 class Painted : public gui::Window {
 public:
     gui::Canvas* cell = nullptr;
@@ -47,6 +48,8 @@ protected:
         cell->MouseEnter = [this](gui::RectControl&) { hover.push_back("enter"); };
         cell->MouseExit = [this](gui::RectControl&) { hover.push_back("exit"); };
         caption = &NewControl<gui::Label>("caption");
+        caption->setTop(60);
+        caption->setHeight(30);
         caption->setText("黒が先手です");
         caption->setTextSize(14);
         caption->setTextColor(gui::RGB(153, 153, 153));
@@ -86,7 +89,9 @@ TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
     ASSERT_TRUE(families.contains("IPAPGothic"));
     EXPECT_LT(families.indexOf("IPAPGothic"), families.indexOf("IPAGothic"));
     // The longest status text fits the board window's 200-pixel status label.
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8("マックの勝ちです、参ったか！！")), 200);
+    EXPECT_LE(
+        QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8("マックの勝ちです、参ったか！！")),
+        200);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(153, 153, 153));
 }
 

@@ -52,12 +52,19 @@ protected:
         Inner->setWidth(20);
         Inner->setHeight(20);
         Inner->Open = [this](gui::Control& c) { log->push_back(c.Name() + ".Open"); };
+        auto& note = NewControl<gui::Label>("Note");
+        note.setLeft(25);
+        note.setTop(5);
+        note.setWidth(30);
+        note.setHeight(20);
+        note.setText("in the group");
     }
     void Event_Open() override { log->push_back("Group.Open"); }
 };
 
-// Left 100, Top 50, 200 × 200. Canvas Cells(0) at (10, 10) 40 × 40 under a label;
-// Cells(1) at (60, 10); a label on the background at (100, 100); Group at (10, 100).
+// Left 100, Top 50, 200 × 200. Canvas Cells(0) at (10, 10) 40 × 40 with a label
+// inside it; Cells(1) at (60, 10); a label on the background at (100, 100); Group at
+// (10, 100) with a label of its own at (35, 105).
 class ProbeWindow : public gui::Window {
 public:
     explicit ProbeWindow(Log& log) : m_log(log) {}
@@ -98,7 +105,8 @@ protected:
         over.setTop(10);
         over.setWidth(40);
         over.setHeight(20);
-        over.setText("over a cell");
+        over.setText("on a cell");
+        over.setParent(*Cells(0));
         auto& loose = NewControl(Captions, 1);
         loose.setLeft(100);
         loose.setTop(100);
@@ -236,16 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {150, 150},
                   false,
                   {"Cells(1).MouseDown 15,35"}},
-        PressCase{"a press through a label reaches the cell beneath it",
+        PressCase{"a press on a label inside a cell is the cell's",
                   {15, 12},
                   {17, 13},
                   true,
                   {"Cells(0).MouseDown 5,2", "Cells(0).MouseDrag 7,3", "Cells(0).MouseUp 7,3"}},
-        PressCase{"a label on the background lets the press reach the window",
+        PressCase{"a label's press is its cell's, drag and release outside it included",
+                  {15, 12},
+                  {150, 150},
+                  true,
+                  {"Cells(0).MouseDown 5,2", "Cells(0).MouseDrag 140,140", "Cells(0).MouseUp 140,140"}},
+        PressCase{"a label on the window takes the press: it is no background press",
                   {110, 105},
                   {120, 110},
                   true,
-                  {"Window.MouseDown 110,105", "Window.MouseDrag 120,110", "Window.MouseUp 120,110"}},
+                  {}},
+        PressCase{"a label in a container gives its press to the container", {40, 110}, {150, 150}, true, {}},
         PressCase{"a container's own area takes the press", {50, 110}, {150, 150}, true, {}},
         PressCase{"a canvas without handlers takes the press too", {15, 105}, {16, 106}, true, {}}),
     [](const auto& info) { return std::to_string(info.index); });

@@ -89,6 +89,7 @@ TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
         {"the inert button", centreOf(*board.BCanvas(2))},
         {"the minimise button", centreOf(*board.BCanvas(1))},
         {"the new-game button's caption", centreOf(*board.Lavels(1))},
+        {"the status text", centreOf(*board.Lavels(0))},
         {"the slider's knob", centreOf(*slider.SliderHeadCV)},
         {"the slider's track beside the knob", sliderCorner + QPoint(30, 10)},
         {"the slider's scale caption", sliderCorner + QPoint(40, 23)},

@@ -91,4 +91,15 @@ TEST_F(BoardWindow, AFramelessWindowOf650By680WithThePointingHandEverywhere) {
     }
 }
 
+// The reset button's caption lies inside the button as its child, at the same place
+// on the board as before.
+TEST_F(BoardWindow, TheResetCaptionIsAChildOfTheResetButton) {
+    const auto& caption = *board.Lavels(1);
+    const auto& button = *board.BCanvas(3);
+    EXPECT_EQ(caption.Parent(), &button);
+    EXPECT_EQ(caption.widget()->parentWidget(), button.widget());
+    EXPECT_EQ(caption.widget()->mapTo(board.widget(), QPoint(0, 0)), QPoint(505, 634));
+    EXPECT_EQ(board.Lavels(0)->Parent(), nullptr);
+}
+
 } // namespace
