@@ -3,7 +3,7 @@
 #include "gui/AssetFile.h"
 #include "gui/BundleInfo.h"
 
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace gui {
@@ -30,8 +30,14 @@ HelpViewer::HelpViewer() {
             setSource(resolved);
         }
     });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HelpViewer::openBook(const std::filesystem::path& index) {

@@ -20,6 +20,7 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace gui

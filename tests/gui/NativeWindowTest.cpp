@@ -171,6 +171,12 @@ TEST(QtNativeApplication, AboutPanelAndHelpViewerAreSingleNonModalWindows) {
     EXPECT_EQ(helps[0]->documentTitle(), "Book");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
+    // Esc closes either window, as it closes the About panel.
+    QTest::keyClick(helps[0], Qt::Key_Escape);
+    EXPECT_FALSE(helps[0]->isVisible()) << "Esc leaves the help viewer open";
+    QTest::keyClick(abouts[0], Qt::Key_Escape);
+    EXPECT_FALSE(abouts[0]->isVisible());
+
     dynamic_cast<gui::QtNativePlatform&>(gui::CurrentNativePlatform()).closeAuxiliaryWindows();
     gui::RuntimeRegisterAppObject(nullptr);
 }
