@@ -71,6 +71,8 @@ MenuPresenter::~MenuPresenter() {
 
 QMenu* MenuPresenter::buildMenu(const MenuItem& item, QWidget* parent) {
     auto* menu = new QMenu(QString::fromStdString(item.Text), parent);
+    // Separators show as the model has them, a trailing one included.
+    menu->setSeparatorsCollapsible(false);
     m_menus.push_back(menu);
     QObject::connect(menu, &QMenu::aboutToShow, [this] { updateEnabled(); });
     for (const auto& child : item.Children()) {

@@ -17,8 +17,8 @@ namespace gui {
 class MenuItem;
 
 // Shows a menu bar model through Qt on one window. Where the desktop has a global
-// menu bar, the menus go there; otherwise they open on a secondary press of the
-// window's background (a parentless QMenuBar would become a stray window on X11,
+// menu bar, the menus go there; otherwise they open on a secondary press anywhere in
+// the window (a parentless QMenuBar would become a stray window on X11,
 // and an in-window one would cover the window's picture). Either way every
 // shortcut is active while the window is.
 class MenuPresenter {

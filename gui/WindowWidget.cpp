@@ -4,6 +4,7 @@
 #include "gui/Window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -62,8 +63,8 @@ bool compositorRunning() {
         return true;
     }
     static constexpr char kSelection[] = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
     if (!atom) {
         return false;
     }
@@ -117,12 +118,6 @@ void WindowWidget::windowPosition(QMouseEvent* event, std::int64_t& x, std::int6
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::RightButton) {
-        if (contextMenu) {
-            contextMenu(event->globalPosition().toPoint());
-        }
-        return;
-    }
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -132,6 +127,17 @@ void WindowWidget::mousePressEvent(QMouseEvent* event) {
     windowPosition(event, x, y);
     m_captured = Dispatch("MouseDown", [&] { return m_window.Event_MouseDown(x, y); });
     m_window.setDragInProgress(m_captured);
+}
+
+// Qt follows a secondary press with a context menu event for the widget under the
+// pointer, which passes it up to its parents: a right press anywhere in the window
+// (a cell, a button, a label) ends here, while the controls raise no mouse events
+// for buttons other than the primary one.
+void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (contextMenu) {
+        contextMenu(event->globalPos());
+    }
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {

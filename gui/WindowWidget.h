@@ -16,7 +16,7 @@ class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(Window& window);
 
-    // Shown on a secondary press of the background; null when the menus live in a
+    // Shown on a secondary press anywhere in the window; null when the menus live in a
     // global menu bar (or there are none).
     std::function<void(const QPoint& globalPosition)> contextMenu;
     // Whether the desktop may close the window (the style mask's Closable bit).
@@ -41,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

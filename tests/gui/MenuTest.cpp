@@ -1,5 +1,7 @@
 #include "app/MainMenuBar.h"
 #include "gui/Application.h"
+#include "gui/Canvas.h"
+#include "gui/Label.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
 
@@ -78,6 +80,32 @@ TEST(MainMenuBar, IsBuiltOnceWithEveryMenuAndItemInOrder) {
     }
 }
 
+// A 300 × 300 window with a canvas at (40, 40) and a label at (100, 20), both
+// 40 × 40, that counts the presses its canvas gets.
+class ControlledWindow : public gui::Window {
+public:
+    int canvasPresses = 0;
+
+protected:
+    void CreateControls() override {
+        auto& canvas = NewControl<gui::Canvas>("canvas");
+        canvas.setLeft(40);
+        canvas.setTop(40);
+        canvas.setWidth(40);
+        canvas.setHeight(40);
+        canvas.MouseDown = [this](gui::Canvas&, std::int64_t, std::int64_t) {
+            ++canvasPresses;
+            return true;
+        };
+        auto& label = NewControl<gui::Label>("label");
+        label.setLeft(100);
+        label.setTop(20);
+        label.setWidth(40);
+        label.setHeight(40);
+        label.setText("label");
+    }
+};
+
 // A window showing the bar, with the program's three commands bound by name.
 class MenuWindowTest : public ::testing::Test {
 protected:
@@ -103,10 +131,10 @@ protected:
     }
 
     // The menus opened by a secondary press, by their titles, then items by text.
-    std::map<std::string, QAction*> openContextMenu() {
-        QTest::mousePress(window.widget()->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+    std::map<std::string, QAction*> openContextMenu(QPoint at = {20, 20}) {
+        QTest::mousePress(window.widget()->windowHandle(), Qt::RightButton, {}, at);
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QTest::mouseRelease(window.widget()->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(window.widget()->windowHandle(), Qt::RightButton, {}, at);
         std::map<std::string, QAction*> found;
         if (!popup) {
             return found;
@@ -126,7 +154,7 @@ protected:
 
     std::shared_ptr<gui::Application> app;
     std::vector<std::string> ran;
-    gui::Window window;
+    ControlledWindow window;
 };
 
 TEST_F(MenuWindowTest, ShortcutsRunTheCommandBoundToTheItemName) {
@@ -161,6 +189,39 @@ TEST_F(MenuWindowTest, SecondaryPressOpensTheMenusWithOnlyBoundItemsEnabled) {
     EXPECT_TRUE(items.at("Quorvel について")->isEnabled());
     items.at("Quorvel について")->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"About"}));
+}
+
+// Without a global menu bar the menus are found by a right press anywhere in the
+// window, on a control as on the background, while the controls still raise no
+// events for that button.
+TEST_F(MenuWindowTest, ASecondaryPressAnywhereOpensTheMenus) {
+    const struct {
+        const char* what;
+        QPoint at;
+    } cases[] = {{"the background", {200, 200}}, {"a canvas", {60, 60}}, {"a label", {120, 40}}};
+    for (const auto& c : cases) {
+        const auto items = openContextMenu(c.at);
+        EXPECT_TRUE(items.count("ファイル")) << c.what;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    }
+    EXPECT_EQ(window.canvasPresses, 0);
+}
+
+// The Edit menu ends with a separator in the model, and shows it.
+TEST_F(MenuWindowTest, TheEditMenusTrailingSeparatorIsShown) {
+    const auto items = openContextMenu();
+    ASSERT_TRUE(items.count("編集"));
+    QMenu* edit = items.at("編集")->menu();
+    ASSERT_NE(edit, nullptr);
+    edit->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    const QList<QAction*> actions = edit->actions();
+    ASSERT_FALSE(actions.isEmpty());
+    ASSERT_TRUE(actions.last()->isSeparator());
+    EXPECT_GT(edit->actionGeometry(actions.last()).height(), 0) << "the trailing separator was collapsed";
+    edit->close();
 }
 
 TEST(MenuModel, ChildOfAMissingNameIsNilAndAppendingNilRaises) {
