@@ -77,8 +77,10 @@ void Window::placeOnScreen() {
         return;
     }
     const QRect area = screen->availableGeometry();
-    m_left = area.x() + (area.width() - m_width) / 2;
-    m_top = area.y() + (area.height() - m_height) / 2;
+    // Centred where the window fits; on a smaller screen its top-left corner stays
+    // inside the available area, so the buttons at the top left can be reached.
+    m_left = area.x() + std::max<std::int64_t>(0, (area.width() - m_width) / 2);
+    m_top = area.y() + std::max<std::int64_t>(0, (area.height() - m_height) / 2);
     placeWidget();
 }
 

@@ -164,23 +164,30 @@ TEST(WindowBuild, ControlsOpenInCreationOrderBeforeTheWindowWhichIsThenShown) {
     EXPECT_EQ(window.widget()->geometry().topLeft(), QPoint(100, 50));
 }
 
+// A window larger than the screen keeps its top-left corner on the screen, so that
+// what lies there (the board's buttons) stays within reach.
 TEST(WindowBuild, APlacedWindowIsCentredUnlessItsPositionWasSet) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
         std::int64_t placement;
         bool setPosition;
         QPoint expected;
+        QSize size = {200, 100};
     };
     const Case cases[] = {
         {1, false, area.topLeft() + QPoint((area.width() - 200) / 2, (area.height() - 100) / 2)},
         {1, true, {30, 40}},
         {0, true, {30, 40}},
+        {1, false, area.topLeft() + QPoint((area.width() - 200) / 2, 0), {200, area.height() + 80}},
+        {1, false, area.topLeft() + QPoint(0, (area.height() - 100) / 2), {area.width() + 150, 100}},
+        {1, false, area.topLeft(), area.size() + QSize(1, 1)},
     };
     for (const auto& c : cases) {
         gui::Window window;
+        window.setFrame(4); // frameless, as the board: no frame lies outside the content
         window.Placement = c.placement;
-        window.setWidth(200);
-        window.setHeight(100);
+        window.setWidth(c.size.width());
+        window.setHeight(c.size.height());
         if (c.setPosition) {
             window.setLeft(30);
             window.setTop(40);
