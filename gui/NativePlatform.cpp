@@ -13,8 +13,10 @@ NativePlatform& CurrentNativePlatform() {
     if (g_installed) {
         return *g_installed;
     }
-    static QtNativePlatform qt;
-    return qt;
+    // Never destroyed, for the same reason as the runtime's state: an exit() from
+    // inside Qt must not delete the About panel or the help viewer under it.
+    static auto* qt = new QtNativePlatform;
+    return *qt;
 }
 
 void SetNativePlatform(NativePlatform* platform) {

@@ -10,10 +10,13 @@
 #include "gui/Window.h"
 
 #include <QApplication>
+#include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace gui {
 namespace {
@@ -32,11 +35,39 @@ struct RuntimeState {
     bool quitRequested = false;
 };
 
+// Never destroyed: when the X connection dies, Qt ends the process with exit(),
+// which runs the destructors of statics while every window still exists. The
+// QApplication must not go down then, just as one on main()'s stack would not;
+// a normal end releases it in RuntimeExit.
 RuntimeState& state() {
-    static RuntimeState s;
-    return s;
+    static auto* s = new RuntimeState;
+    return *s;
 }
 
+constexpr int kNoDisplayStatus = 1;
+
+// Qt aborts the process when its X11 platform finds no display. The game asks the
+// display first, so that a start without one ends with a plain message and status 1.
+// Other platforms were chosen by the user, who gets Qt's own handling.
+bool displayUsable() {
+    if (qgetenv("QT_QPA_PLATFORM") != kPreferredPlatform) {
+        return true;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+    const bool usable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!usable) {
+        const std::string name =
+            display.isEmpty() ? std::string("(DISPLAY is not set)") : "\"" + display.toStdString() + "\"";
+        std::fprintf(stderr,
+                     "%s: cannot open the X11 display %s; Quorvel needs an X11 display "
+                     "(XWayland on a Wayland desktop)\n",
+                     BundleInfo::ExecutableName, name.c_str());
+        std::fflush(stderr);
+    }
+    return usable;
+}
 
 // QApplication keeps references to these for its whole life.
 int g_argc = 1;
@@ -111,6 +142,11 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
     if (!QCoreApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
+        }
+        if (!displayUsable()) {
+            state().exitStatus = kNoDisplayStatus;
+            state().quitRequested = true;
+            return;
         }
         state().qtApp = std::make_unique<QApplication>(g_argc, g_argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));

@@ -30,7 +30,7 @@ start_x() {
     local attempt i xvfb wm
     for attempt in 1 2 3; do
         : >"$E2E_TMP/display"
-        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
         xvfb=$!
         for i in $(seq 200); do
             [ -s "$E2E_TMP/display" ] && break
@@ -47,6 +47,7 @@ start_x() {
             done
             if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
                 E2E_PIDS+=("$xvfb" "$wm")
+                XVFB_PID=$xvfb
                 break
             fi
             kill "$wm" 2>/dev/null || true
