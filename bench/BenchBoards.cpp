@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,30 @@ void place(PlainBoard& b, CellIndex cell, std::int64_t value) {
     const auto i = static_cast<std::size_t>(cell);
     b.values[i] = value;
     b.pictures[i] = value == 1 ? CellPicture::Black : value == 2 ? CellPicture::White : CellPicture::None;
+}
+
+// The cells nearest the centre first, ties by cell number.
+std::vector<CellIndex> nearestCentreFirst(std::vector<CellIndex> cells) {
+    const auto distance = [](CellIndex c) {
+        const std::int64_t dr = c / kBoardSize - kCentreCell / kBoardSize;
+        const std::int64_t dc = c % kBoardSize - kCentreCell % kBoardSize;
+        return dr * dr + dc * dc;
+    };
+    std::sort(cells.begin(), cells.end(), [&](CellIndex a, CellIndex b) {
+        return std::pair(distance(a), a) < std::pair(distance(b), b);
+    });
+    return cells;
+}
+
+// Stones on the cells in the order given, coloured black, white, black…: black, which
+// moves first, has as many stones as white or one more. The user presses right of the centre.
+BenchPosition alternating(const std::vector<CellIndex>& cells) {
+    BenchPosition p;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        place(p.board, cells[i], i % 2 == 0 ? code(StoneColor::BlackStone) : code(StoneColor::WhiteStone));
+    }
+    p.press = kCentreCell + 1;
+    return p;
 }
 
 } // namespace
@@ -47,6 +73,29 @@ BenchPosition nearFullPosition() {
     }
     p.press = 4 + 9 * 12;
     return p;
+}
+
+BenchPosition scatteredPosition(int stones) {
+    std::vector<CellIndex> grid;
+    for (std::int64_t row = 1; row < kBoardSize; row += 3) {
+        for (std::int64_t column = 1; column < kBoardSize; column += 3) {
+            grid.push_back(row * kBoardSize + column);
+        }
+    }
+    grid = nearestCentreFirst(grid);
+    grid.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(stones, 0)), 0, grid.size()));
+    return alternating(grid);
+}
+
+BenchPosition staggeredPosition() {
+    std::vector<CellIndex> cells;
+    for (std::int64_t row = 3; row < kBoardSize; row += 2) {
+        // Starting columns 0, 2, 1, 0, 2, 1: the centre row starts at 1 and holds the centre.
+        for (std::int64_t column = row % 3; column < kBoardSize; column += 3) {
+            cells.push_back(row * kBoardSize + column);
+        }
+    }
+    return alternating(nearestCentreFirst(cells));
 }
 
 int longestRun(const PlainBoard& board) {

@@ -70,11 +70,29 @@ void wholeTurn(benchmark::State& state, const std::function<BenchPosition()>& ma
     state.counters["stones"] = static_cast<double>(prepared.board.count(1) + prepared.board.count(2));
 }
 
+BenchPosition scattered10() {
+    return scatteredPosition(10);
+}
+BenchPosition scattered20() {
+    return scatteredPosition(20);
+}
+BenchPosition scattered25() {
+    return scatteredPosition(25);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(caluculateAll, MidGame, midGamePosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(caluculateAll, NearFull, nearFullPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(caluculateAll, Scattered10, scattered10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(caluculateAll, Scattered20, scattered20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(caluculateAll, Scattered25, scattered25)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(caluculateAll, Staggered30, staggeredPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(wholeTurn, MidGame, midGamePosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(wholeTurn, NearFull, nearFullPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeTurn, Scattered10, scattered10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeTurn, Scattered20, scattered20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeTurn, Scattered25, scattered25)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeTurn, Staggered30, staggeredPosition)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
