@@ -1,12 +1,13 @@
 #include "engine/GameEngine.h"
 
-#include "engine/Patterns.h"
+#include "engine/PatternMatcher.h"
 #include "engine/StatusTexts.h"
 #include "engine/TextRoutines.h"
 
 #include <algorithm>
 #include <array>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -40,7 +41,55 @@ double systemRandom() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
-std::string text(std::string_view s) { return std::string(s); }
+std::string text(std::string_view s) {
+    return std::string(s);
+}
+
+// The four line strings through a cell, in LineDirection order, one digit per cell code
+// (a code that is no single digit is written out in full, as Str does). `valueAt` gives
+// the code of a cell on the board.
+using Lines = std::array<std::string, 4>;
+
+template <typename ValueAt> Lines linesThrough(CellIndex cell, const ValueAt& valueAt) {
+    const std::int64_t row = cell / kBoardSize;
+    const std::int64_t column = cell % kBoardSize;
+    const auto append = [&](std::string& line, std::int64_t y, std::int64_t x) {
+        const std::int64_t v = valueAt(y * kBoardSize + x);
+        if (v >= 0 && v <= 9) {
+            line += static_cast<char>('0' + v);
+        } else {
+            line += Str(v);
+        }
+    };
+
+    Lines lines;
+    auto& [horizontal, diagonal, vertical, antiDiagonal] = lines;
+    for (std::int64_t i = 0; i < kBoardSize; ++i) {
+        append(horizontal, row, i);
+        append(vertical, i, column);
+    }
+    const std::int64_t d = row - column;
+    for (std::int64_t x = d < 0 ? -d : 0, y = d < 0 ? 0 : d; x < kBoardSize && y < kBoardSize; ++x, ++y) {
+        append(diagonal, y, x);
+    }
+    const std::int64_t s = row + column;
+    for (std::int64_t x = s < kBoardSize ? 0 : s - 14, y = s < kBoardSize ? s : 14; x < kBoardSize && y >= 0;
+         ++x, --y) {
+        append(antiDiagonal, y, x);
+    }
+    return lines;
+}
+
+// The pattern tuple of four lines for a side: each line's pattern, joined by ",".
+void appendPatternTuple(std::string& out, const Lines& lines, std::int64_t side) {
+    const PatternMatcher& matcher = Patterns::matcherFor(side);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += matcher.firstIn(lines[i]);
+    }
+}
 
 } // namespace
 
@@ -72,37 +121,15 @@ std::string GameEngine::Caluculate(CellIndex cell, std::int64_t side) const {
     if (!isCell(cell)) {
         return ",,,;,,,";
     }
-    const std::int64_t row = cell / kBoardSize;
-    const std::int64_t column = cell % kBoardSize;
-    // A cell code is one digit; anything else would be written out in full, as Str does.
-    const auto digit = [this](std::int64_t y, std::int64_t x) {
-        const std::int64_t v = m_view.cellValue(y * kBoardSize + x);
-        return v >= 0 && v <= 9 ? std::string(1, static_cast<char>('0' + v)) : Str(v);
-    };
-
-    std::string horizontal;
-    std::string vertical;
-    for (std::int64_t i = 0; i < kBoardSize; ++i) {
-        horizontal += digit(row, i);
-        vertical += digit(i, column);
+    const Lines lines = linesThrough(cell, [this](CellIndex i) { return m_view.cellValue(i); });
+    std::string report;
+    for (const auto& line : lines) {
+        report += line;
+        report += ',';
     }
-
-    std::string diagonal;
-    const std::int64_t d = row - column;
-    for (std::int64_t x = d < 0 ? -d : 0, y = d < 0 ? 0 : d; x < kBoardSize && y < kBoardSize; ++x, ++y) {
-        diagonal += digit(y, x);
-    }
-
-    std::string antiDiagonal;
-    const std::int64_t s = row + column;
-    for (std::int64_t x = s < kBoardSize ? 0 : s - 14, y = s < kBoardSize ? s : 14; x < kBoardSize && y >= 0;
-         ++x, --y) {
-        antiDiagonal += digit(y, x);
-    }
-
-    return horizontal + "," + diagonal + "," + vertical + "," + antiDiagonal + ";" +
-           SearchString(horizontal, side) + "," + SearchString(diagonal, side) + "," + SearchString(vertical, side) +
-           "," + SearchString(antiDiagonal, side);
+    report.back() = ';';
+    appendPatternTuple(report, lines, side);
+    return report;
 }
 
 std::int64_t GameEngine::ReturnPut(CellIndex cell, std::int64_t dir, std::int64_t pos) {
@@ -146,23 +173,7 @@ void GameEngine::StonePut(CellIndex cell, std::int64_t side) {
 }
 
 std::string GameEngine::SearchString(std::string_view line, std::int64_t side) {
-    // An entry can only occur where the line holds at least as many own stones as the
-    // entry does (six or five for the wins, four for the fours, three for the threes),
-    // so the entries that cannot occur are passed over; the first that does is the same.
-    const char own = side == 1 ? '1' : '2';
-    const auto stones = std::count(line.begin(), line.end(), own);
-    const std::size_t first = stones >= 5 ? 0 : stones == 4 ? Patterns::kFirstFour - 1 : Patterns::kFirstThree - 1;
-    if (stones < 3) {
-        return {};
-    }
-    const auto& entries = Patterns::entriesFor(side);
-    for (std::size_t i = first; i < entries.size(); ++i) {
-        const std::string_view p = entries[i];
-        if (line.find(p) != std::string_view::npos) {
-            return std::string(p);
-        }
-    }
-    return {};
+    return std::string(Patterns::matcherFor(side).firstIn(line));
 }
 
 bool GameEngine::PutAble(CellIndex cell, std::int64_t mode) const {
@@ -181,25 +192,38 @@ bool GameEngine::PutAble(CellIndex cell, std::int64_t mode) const {
 }
 
 std::string GameEngine::CaluculateAll(std::int64_t side) {
+    // The board is read once; a trial stone then exists only in what the lines read, so
+    // the board itself never holds one.
+    std::array<std::int64_t, kCellCount> board{};
+    for (CellIndex k = 0; k < kCellCount; ++k) {
+        board[static_cast<std::size_t>(k)] = m_view.cellValue(k);
+    }
+
     std::string list;
-    std::string cells;
-    std::string tuples;
+    std::vector<CellIndex> neighbours;
     // The neighbour list is complete before the first trial stone is placed.
     for (CellIndex k = 0; k < kCellCount; ++k) {
-        if (m_view.cellValue(k) == code(StoneColor::Empty) && PutAble(k, 0)) {
-            list += Str(k) + ",";
+        if (board[static_cast<std::size_t>(k)] == code(StoneColor::Empty) && PutAble(k, 0)) {
+            list += Str(k);
+            list += ',';
+            neighbours.push_back(k);
         }
     }
-    const std::int64_t count = CountFields(list, ',') - 1;
-    for (std::int64_t i = 1; i <= count; ++i) {
-        const CellIndex k = ValInt(NthField(list, ',', i));
-        m_view.setCellValue(k, side);
-        const std::string p = NthField(Caluculate(k, side), ';', 2);
-        if (p != ",,,") {
-            cells += Str(k) + ";";
-            tuples += p + ";";
+
+    std::string cells;
+    std::string tuples;
+    std::string tuple;
+    for (const CellIndex k : neighbours) {
+        const Lines lines =
+            linesThrough(k, [&](CellIndex i) { return i == k ? side : board[static_cast<std::size_t>(i)]; });
+        tuple.clear();
+        appendPatternTuple(tuple, lines, side);
+        if (tuple != ",,,") {
+            cells += Str(k);
+            cells += ';';
+            tuples += tuple;
+            tuples += ';';
         }
-        m_view.setCellValue(k, code(StoneColor::Empty));
     }
     return list + "*" + cells + "*" + tuples;
 }
