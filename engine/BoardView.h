@@ -3,7 +3,7 @@
 #include "engine/StoneColor.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // What a cell shows. The engine only ever sets one of these; it never reads a picture back.
 enum class CellPicture {
@@ -33,7 +33,7 @@ public:
     virtual void setCellBackdrop(CellIndex cell, CellPicture picture) = 0;
     virtual void refreshCell(CellIndex cell) = 0;
 
-    virtual void setStatusText(const std::string& text) = 0;
+    virtual void setStatusText(std::string_view text) = 0;
 
     // Starts the sound and returns at once. Throws when the sound failed to load;
     // the engine lets that end the turn at the step it was on.

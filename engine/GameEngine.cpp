@@ -41,10 +41,6 @@ double systemRandom() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
-std::string text(std::string_view s) {
-    return std::string(s);
-}
-
 // The four line strings through a cell, in LineDirection order, one digit per cell code
 // (a code that is no single digit is written out in full, as Str does). `valueAt` gives
 // the code of a cell on the board.
@@ -96,8 +92,7 @@ void appendPatternTuple(std::string& out, const Lines& lines, std::int64_t side)
 GameEngine::GameEngine(BoardView& view) : Rnd(systemRandom), m_view(view) {}
 
 void GameEngine::OpenGame() {
-    m_view.setCellBackdrop(kCentreCell, CellPicture::Black);
-    m_view.setCellValue(kCentreCell, code(StoneColor::BlackStone));
+    putBlack(kCentreCell);
     playing = true;
 }
 
@@ -106,15 +101,13 @@ void GameEngine::NewGame() {
         m_view.setCellBackdrop(i, CellPicture::None);
         m_view.setCellValue(i, code(StoneColor::Empty));
     }
-    m_view.setCellBackdrop(kCentreCell, CellPicture::Black);
-    m_view.setCellValue(kCentreCell, code(StoneColor::BlackStone));
-    playing = true;
+    OpenGame();
     selectStringAll.clear();
     noStringAll.clear();
     selectString.clear();
     lineString.clear();
     oldThree = 0;
-    m_view.setStatusText(text(StatusText::GameStart));
+    m_view.setStatusText(StatusText::GameStart);
 }
 
 std::string GameEngine::Caluculate(CellIndex cell, std::int64_t side) const {
@@ -170,6 +163,13 @@ void GameEngine::StonePut(CellIndex cell, std::int64_t side) {
     m_view.playSound(SoundName::Pchin);
     m_view.setCellValue(cell, side);
     m_view.setCellBackdrop(cell, side == 1 ? CellPicture::Black : CellPicture::White);
+}
+
+// The opening stone, the winning five and the random move show their picture first and
+// then take their value; StonePut, the way of the blocks and attacks, keeps its own order.
+void GameEngine::putBlack(CellIndex cell) {
+    m_view.setCellBackdrop(cell, CellPicture::Black);
+    m_view.setCellValue(cell, code(StoneColor::BlackStone));
 }
 
 std::string GameEngine::SearchString(std::string_view line, std::int64_t side) {

@@ -64,13 +64,10 @@ public:
     bool ThinkMac3(CellIndex cell); // attack with a four or a three
     bool ThinkMac4(CellIndex cell); // random move
 
-protected:
-    BoardView& board() { return m_view; }
-
 private:
     BoardView& m_view;
 
-    void putBlackDirectly(CellIndex cell);
+    void putBlack(CellIndex cell);
     bool attackScan(bool withThrees);
     CellIndex blockingCell(CellIndex cell, std::int64_t field, std::string_view pattern, std::string_view key,
                            std::int64_t offset) const;

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string text(std::string_view s) { return std::string(s); }
-
 constexpr std::int64_t kWhite = code(StoneColor::WhiteStone);
 constexpr std::int64_t kBlack = code(StoneColor::BlackStone);
 constexpr std::int64_t kEmpty = code(StoneColor::Empty);
@@ -35,15 +33,6 @@ BlackShape classify(std::string_view field) {
     return BlackShape::None;
 }
 
-template <typename Table> const ShapeGroup* groupOf(std::string_view field, const Table& table) {
-    for (const auto& g : table) {
-        if (g.contains(field)) {
-            return &g;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool GameEngine::Stone_MouseDown(CellIndex k, std::int64_t /*x*/, std::int64_t /*y*/) {
@@ -58,7 +47,7 @@ bool GameEngine::Stone_MouseDown(CellIndex k, std::int64_t /*x*/, std::int64_t /
     m_view.playSound(SoundName::Pchin);
     m_view.setCellBackdrop(k, CellPicture::White);
     m_view.setCellValue(k, kWhite);
-    m_view.setStatusText(text(StatusText::BlackToMove));
+    m_view.setStatusText(StatusText::BlackToMove);
 
     const std::string report = Caluculate(k, kWhite);
     lineString = NthField(report, ';', 1);
@@ -77,12 +66,12 @@ bool GameEngine::Stone_MouseDown(CellIndex k, std::int64_t /*x*/, std::int64_t /
         return true;
     }
     if (ThinkMac1(k)) {
-        m_view.setStatusText(text(StatusText::WhiteToMoveAfterDefence));
+        m_view.setStatusText(StatusText::WhiteToMoveAfterDefence);
         m_view.playSound(SoundName::Pchin);
         return true;
     }
     if (ThinkMac3(k) || ThinkMac4(k)) {
-        m_view.setStatusText(text(StatusText::WhiteToMove));
+        m_view.setStatusText(StatusText::WhiteToMove);
         m_view.playSound(SoundName::Pchin);
         return true;
     }
@@ -92,7 +81,7 @@ bool GameEngine::Stone_MouseDown(CellIndex k, std::int64_t /*x*/, std::int64_t /
 bool GameEngine::Check33(CellIndex cell) {
     int count = 0;
     for (std::int64_t f = 1; f <= 4; ++f) {
-        if (inAnyGroup(NthField(selectString, ',', f), ThreeBlockTable)) {
+        if (Patterns::groupOf(NthField(selectString, ',', f), Patterns::ThreeBlockTable)) {
             ++count;
         }
     }
@@ -102,7 +91,7 @@ bool GameEngine::Check33(CellIndex cell) {
     m_view.setCellBackdrop(cell, CellPicture::None);
     m_view.setCellValue(cell, kEmpty);
     m_view.refreshCell(cell);
-    m_view.setStatusText(text(StatusText::DoubleThree));
+    m_view.setStatusText(StatusText::DoubleThree);
     m_view.playSound(SoundName::Boo);
     return true;
 }
@@ -111,7 +100,7 @@ bool GameEngine::ThinkMac0(CellIndex /*cell*/) {
     for (std::int64_t f = 1; f <= 4; ++f) {
         const std::string p = NthField(selectString, ',', f);
         if (p == "222222") {
-            m_view.setStatusText(text(StatusText::MacWinsByOverline));
+            m_view.setStatusText(StatusText::MacWinsByOverline);
             const auto x = static_cast<std::int64_t>(std::trunc(static_cast<double>(m_view.windowWidth()) / 2.0));
             const auto y = static_cast<std::int64_t>(std::trunc(static_cast<double>(m_view.windowHeight()) / 2.0));
             m_view.showPoofAnimation(x, y);
@@ -120,7 +109,7 @@ bool GameEngine::ThinkMac0(CellIndex /*cell*/) {
             return true;
         }
         if (p == "22222") {
-            m_view.setStatusText(text(StatusText::UserWins));
+            m_view.setStatusText(StatusText::UserWins);
             playing = false;
             m_view.playSound(SoundName::Pinpon);
             return true;
@@ -139,9 +128,8 @@ bool GameEngine::ThinkMac0(CellIndex /*cell*/) {
             if (!isCell(c)) {
                 return false;
             }
-            m_view.setCellBackdrop(c, CellPicture::Black);
-            m_view.setCellValue(c, kBlack);
-            m_view.setStatusText(text(StatusText::MacWinsByFive));
+            putBlack(c);
+            m_view.setStatusText(StatusText::MacWinsByFive);
             m_view.showPoofAnimation(m_view.windowWidth() - 150, 20);
             playing = false;
             m_view.playSound(SoundName::Wea);
@@ -173,7 +161,7 @@ CellIndex GameEngine::blockingCell(CellIndex cell, std::int64_t field, std::stri
 bool GameEngine::ThinkMac1(CellIndex cell) {
     for (std::int64_t f = 1; f <= 4; ++f) {
         const std::string p = NthField(selectString, ',', f);
-        if (const ShapeGroup* g = groupOf(p, FourBlockTable)) {
+        if (const auto g = Patterns::groupOf(p, Patterns::FourBlockTable)) {
             StonePut(blockingCell(cell, f, p, g->key, g->offset), kBlack);
             return true;
         }
@@ -191,7 +179,7 @@ bool GameEngine::ThinkMac1(CellIndex cell) {
 
     for (std::int64_t f = 1; f <= 4; ++f) {
         const std::string p = NthField(selectString, ',', f);
-        if (const ShapeGroup* g = groupOf(p, ThreeBlockTable)) {
+        if (const auto g = Patterns::groupOf(p, Patterns::ThreeBlockTable)) {
             const CellIndex block = blockingCell(cell, f, p, g->key, g->offset);
             if (ThinkMac2(cell)) {
                 oldThree = block;
@@ -277,7 +265,6 @@ bool GameEngine::ThinkMac4(CellIndex /*cell*/) {
         return false;
     }
     m_view.playSound(SoundName::Pchin);
-    m_view.setCellBackdrop(c, CellPicture::Black);
-    m_view.setCellValue(c, kBlack);
+    putBlack(c);
     return true;
 }

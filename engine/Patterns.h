@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 // The pattern lists, one per side, searched in list order: the first entry found
@@ -62,8 +64,6 @@ inline const std::array<std::string_view, kCount>& entriesFor(std::int64_t side)
     return side == 1 ? black : white;
 }
 
-} // namespace Patterns
-
 // A group of shapes that share how a block (or an attack rating) treats them: the key
 // is searched in the line and the block goes `offset` characters after the key's
 // first character + 1 (so offset 0 is the key's second character).
@@ -73,7 +73,7 @@ struct ShapeGroup {
     std::int64_t offset;
 
     constexpr bool contains(std::string_view field) const {
-        for (const auto s : shapes) {
+        for (const auto& s : shapes) {
             if (!s.empty() && s == field) {
                 return true;
             }
@@ -101,14 +101,21 @@ inline constexpr std::array<ShapeGroup, 4> ThreeBlockTable = {{
     {{"00022200", "10022200", "00022201", "10022201"}, "222", -2},
 }};
 
-constexpr bool inAnyGroup(std::string_view field, auto const& table) {
+// The first group of a table, in table order, that holds the whole field; none for a
+// field in no group (the empty field is in none).
+constexpr std::optional<ShapeGroup> groupOf(std::string_view field, std::span<const ShapeGroup> table) {
     for (const auto& g : table) {
         if (g.contains(field)) {
-            return true;
+            return g;
         }
     }
-    return false;
+    return std::nullopt;
 }
+
+static_assert(groupOf("10022201", ThreeBlockTable)->offset == -2);
+static_assert(!groupOf("", FourBlockTable).has_value());
+
+} // namespace Patterns
 
 // Where a whole field stands in a list: 1..42, or 0 for a field that is no entry (the
 // empty field). Computed at compile time; a search at play time uses entriesFor.

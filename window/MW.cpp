@@ -243,7 +243,7 @@ void MW::setCellBackdrop(CellIndex cell, CellPicture picture) {
 
 void MW::refreshCell(CellIndex cell) { Stone(cell)->Refresh(true); }
 
-void MW::setStatusText(const std::string& text) { Lavels(0)->setText(text); }
+void MW::setStatusText(std::string_view text) { Lavels(0)->setText(std::string(text)); }
 
 void MW::playSound(SoundName sound) {
     switch (sound) {

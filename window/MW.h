@@ -82,7 +82,7 @@ private:
     void setCellValue(CellIndex cell, std::int64_t value) override;
     void setCellBackdrop(CellIndex cell, CellPicture picture) override;
     void refreshCell(CellIndex cell) override;
-    void setStatusText(const std::string& text) override;
+    void setStatusText(std::string_view text) override;
     void playSound(SoundName sound) override;
     void showPoofAnimation(std::int64_t x, std::int64_t y) override;
     std::int64_t windowWidth() const override;

@@ -83,8 +83,8 @@ TEST(Patterns, BlockTablesPartitionTheFoursAndThrees) {
     for (std::size_t i = 27; i <= 42; ++i) {
         threes.insert(std::string(Patterns::entry(Patterns::kWhiteList, i)));
     }
-    EXPECT_EQ(collect(FourBlockTable), fours);
-    EXPECT_EQ(collect(ThreeBlockTable), threes);
+    EXPECT_EQ(collect(Patterns::FourBlockTable), fours);
+    EXPECT_EQ(collect(Patterns::ThreeBlockTable), threes);
     // At the key's place inside each shape the block names an empty cell of the shape.
     const auto checkKeys = [](const auto& table) {
         for (const auto& g : table) {
@@ -101,8 +101,8 @@ TEST(Patterns, BlockTablesPartitionTheFoursAndThrees) {
             }
         }
     };
-    checkKeys(FourBlockTable);
-    checkKeys(ThreeBlockTable);
+    checkKeys(Patterns::FourBlockTable);
+    checkKeys(Patterns::ThreeBlockTable);
 }
 
 TEST(Patterns, SearchStringFindsTheFirstEntryInListOrder) {

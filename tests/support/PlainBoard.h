@@ -38,7 +38,7 @@ public:
         pictures.at(static_cast<std::size_t>(cell)) = picture;
     }
     void refreshCell(CellIndex cell) override { refreshes.push_back(cell); }
-    void setStatusText(const std::string& text) override { texts.push_back(text); }
+    void setStatusText(std::string_view text) override { texts.emplace_back(text); }
     void playSound(SoundName sound) override;
     void showPoofAnimation(std::int64_t x, std::int64_t y) override { poofs.push_back({x, y}); }
     std::int64_t windowWidth() const override { return width; }
