@@ -74,6 +74,19 @@ TEST(BoardLines, LineReportOfTheExample) {
     EXPECT_EQ(f.engine.Caluculate(113, 2), "000000012000000,00000002000000,000000020000000,00000002000000;,,,");
 }
 
+// A code that is no single digit is written out in full, and a search reads its digits
+// like any others: here the "1" of "10" is the first stone of a black three.
+TEST(BoardLines, CodesOfMoreThanOneDigitAreWrittenInFull) {
+    EngineFixture f;
+    f.board.values[110] = 10;
+    f.board.values[111] = 1;
+    f.board.values[112] = 1;
+    f.board.values[115] = -3;
+    EXPECT_EQ(f.engine.Caluculate(112, 1),
+              "00000101100-30000,000000010000000,000000010000000,000000010000000;"
+              "00101100,,,");
+}
+
 TEST(BoardLines, ReturnPutInvertsTheDigitOrderOfEveryLine) {
     EngineFixture f;
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {

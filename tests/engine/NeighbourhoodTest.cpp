@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 TEST(Neighbourhood, PutAbleTable) {
     struct Case {
         std::vector<CellIndex> stones;
@@ -97,6 +100,48 @@ TEST(Neighbourhood, CandidateSearchLeavesTheBoardAsItFoundIt) {
     const auto cells = CountFields(NthField(report, '*', 2), ';');
     EXPECT_EQ(cells, CountFields(NthField(report, '*', 3), ';'));
     EXPECT_LE(cells, CountFields(NthField(report, '*', 1), ','));
+}
+
+// The report must be what trying a stone on the board itself gives: for every neighbour
+// in turn, its line report taken while it holds the stone. Random boards, sparse to
+// dense, some with cell codes that are no stone, for the computer's side and others.
+TEST(Neighbourhood, CandidateReportIsWhatATrialStoneOnTheBoardGives) {
+    const auto byTrialStones = [](EngineFixture& f, std::int64_t side) {
+        std::string list, cells, tuples;
+        for (CellIndex k = 0; k < kCellCount; ++k) {
+            if (f.at(k) != 0 || !f.engine.PutAble(k, 0)) {
+                continue;
+            }
+            list += Str(k) + ",";
+            f.board.setCellValue(k, side);
+            const std::string tuple = NthField(f.engine.Caluculate(k, side), ';', 2);
+            f.board.setCellValue(k, 0);
+            if (tuple != ",,,") {
+                cells += Str(k) + ";";
+                tuples += tuple + ";";
+            }
+        }
+        return list + "*" + cells + "*" + tuples;
+    };
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int n = 0; n < 300; ++n) {
+        EngineFixture f;
+        const double density = 0.02 + 0.6 * unit(random);
+        const bool oddCodes = n % 10 == 0;
+        for (auto& v : f.board.values) {
+            if (unit(random) < density) {
+                v = oddCodes && unit(random) < 0.2 ? std::int64_t{12} : unit(random) < 0.5 ? 1 : 2;
+            }
+        }
+        const auto before = f.board.values;
+        for (const std::int64_t side : {1, 2, 3}) {
+            const std::string expected = byTrialStones(f, side);
+            ASSERT_EQ(f.engine.CaluculateAll(side), expected) << "board " << n << " side " << side;
+            ASSERT_EQ(f.board.values, before);
+        }
+    }
 }
 
 TEST(Neighbourhood, NoEmptyCellNextToAStoneGivesThreeEmptyFields) {

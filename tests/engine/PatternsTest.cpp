@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -43,9 +44,8 @@ TEST(Patterns, ListsAreFortyTwoEntriesAndMirrorEachOther) {
     EXPECT_EQ(Patterns::entry(Patterns::kWhiteList, 42), "10202201");
 }
 
-// The search passes over entries that hold more own stones than the line: that is
-// sound only while the wins hold five or more, the fours four or more and the threes
-// three or more.
+// The entry numbers name the kind of a shape (the attack rates fields by them): the wins
+// hold five or more own stones, the fours four or more and the threes three or more.
 TEST(Patterns, EntriesHoldTheOwnStonesOfTheirKind) {
     for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
         for (const auto& [list, own] : {std::pair{Patterns::kBlackList, '1'}, std::pair{Patterns::kWhiteList, '2'}}) {
@@ -103,6 +103,56 @@ TEST(Patterns, BlockTablesPartitionTheFoursAndThrees) {
     };
     checkKeys(Patterns::FourBlockTable);
     checkKeys(Patterns::ThreeBlockTable);
+}
+
+// The search must answer exactly as trying every entry in list order would: for every
+// line of up to eight cells, and for longer lines, some holding codes that are no entry
+// digit (a multi-digit code, a digit above 2).
+TEST(Patterns, SearchStringAgreesWithTryingEveryEntryInTurn) {
+    const auto inListOrder = [](std::string_view line, std::int64_t side) {
+        const std::string_view list = side == 1 ? Patterns::kBlackList : Patterns::kWhiteList;
+        for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
+            if (line.find(Patterns::entry(list, i)) != std::string_view::npos) {
+                return std::string(Patterns::entry(list, i));
+            }
+        }
+        return std::string();
+    };
+    const auto check = [&](const std::string& line) {
+        for (const std::int64_t side : {1, 2}) {
+            ASSERT_EQ(GameEngine::SearchString(line, side), inListOrder(line, side))
+                << line << " side " << side;
+        }
+    };
+
+    std::string line;
+    for (std::size_t length = 0; length <= 8; ++length) {
+        line.assign(length, '0');
+        while (true) {
+            ASSERT_NO_FATAL_FAILURE(check(line));
+            std::size_t i = 0; // the next line of this length, counting in base 3
+            while (i < length && line[i] == '2') {
+                line[i++] = '0';
+            }
+            if (i == length) {
+                break;
+            }
+            ++line[i];
+        }
+    }
+
+    std::mt19937 random(12);
+    constexpr std::string_view kMostlyStones = "000000111112222239-";
+    for (int n = 0; n < 20000; ++n) {
+        line.clear();
+        const auto length = std::uniform_int_distribution<std::size_t>(9, 20)(random);
+        const std::string_view alphabet = n % 4 == 0 ? kMostlyStones : kMostlyStones.substr(0, 16);
+        std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+        for (std::size_t i = 0; i < length; ++i) {
+            line += alphabet[pick(random)];
+        }
+        ASSERT_NO_FATAL_FAILURE(check(line));
+    }
 }
 
 TEST(Patterns, SearchStringFindsTheFirstEntryInListOrder) {
