@@ -50,7 +50,7 @@ constexpr std::string_view entry(std::string_view list, std::size_t i) {
 }
 
 // A side's list (1 black, every other value white) split into its entries once, on
-// first use, so a search does not rescan the joined list for every entry.
+// first use, so looking a field up does not rescan the joined list for every entry.
 inline const std::array<std::string_view, kCount>& entriesFor(std::int64_t side) {
     static const auto split = [](std::string_view list) {
         std::array<std::string_view, kCount> out{};
@@ -118,7 +118,7 @@ static_assert(!groupOf("", FourBlockTable).has_value());
 } // namespace Patterns
 
 // Where a whole field stands in a list: 1..42, or 0 for a field that is no entry (the
-// empty field). Computed at compile time; a search at play time uses entriesFor.
+// empty field). Computed at compile time; a lookup at play time uses entriesFor.
 constexpr std::size_t entryNumber(std::string_view list, std::string_view field) {
     for (std::size_t i = 1; i <= Patterns::kCount; ++i) {
         if (Patterns::entry(list, i) == field) {
