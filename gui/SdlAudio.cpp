@@ -27,10 +27,10 @@ std::optional<SdlAudio> open() {
                           resolve(library, "SDL_InitSubSystem", a.InitSubSystem) &&
                           resolve(library, "SDL_QuitSubSystem", a.QuitSubSystem) &&
                           resolve(library, "SDL_GetCurrentAudioDriver", a.GetCurrentAudioDriver) &&
-                          resolve(library, "SDL_GetAudioDeviceStatus", a.GetAudioDeviceStatus) &&
-                          resolve(library, "SDL_PauseAudioDevice", a.PauseAudioDevice) &&
                           resolve(library, "SDL_GetError", a.GetError) &&
                           resolve(library, "Mix_OpenAudio", a.OpenAudio) &&
+                          resolve(library, "Mix_OpenAudioDevice", a.OpenAudioDevice) &&
+                          resolve(library, "Mix_QuerySpec", a.QuerySpec) &&
                           resolve(library, "Mix_CloseAudio", a.CloseAudio) &&
                           resolve(library, "Mix_AllocateChannels", a.AllocateChannels) &&
                           resolve(library, "Mix_LoadWAV", a.LoadWAV) &&

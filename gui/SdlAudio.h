@@ -19,10 +19,10 @@ struct SdlAudio {
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
     decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
-    decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
-    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
     decltype(&SDL_GetError) GetError;
     decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+    decltype(&Mix_QuerySpec) QuerySpec;
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_AllocateChannels) AllocateChannels;
     decltype(&Mix_LoadWAV) LoadWAV;

@@ -17,11 +17,11 @@ constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 
 Sound::Sound(Mix_Chunk* chunk, int channel) : m_chunk(chunk), m_channel(channel) {}
 
+// Freeing stops the voice playing the chunk, and is safe with the device closed
+// (the mixer then has no voices to look at): a sound may outlive the device,
+// which closes when the game goes quiet and at shut-down.
 Sound::~Sound() {
-    if (AudioDevice::instance().isOpen()) {
-        SdlAudio::get()->HaltChannel(m_channel);
-        SdlAudio::get()->FreeChunk(m_chunk);
-    }
+    SdlAudio::get()->FreeChunk(m_chunk);
 }
 
 Ref<Sound> Sound::Open(const std::filesystem::path& file) {
@@ -45,7 +45,8 @@ Ref<Sound> Sound::Open(const std::filesystem::path& file) {
 
 void Sound::Play() {
     AudioDevice& device = AudioDevice::instance();
-    if (!device.isOpen()) {
+    // The device closes when the game has been quiet for a while.
+    if (!device.ensureOpen()) {
         return;
     }
     device.playing();
