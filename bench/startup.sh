@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time to a visible board window, peak resident memory, and idle CPU,
-# measured on a private Xvfb with a window manager. Usage: bench/startup.sh [binary] [runs]
+# Start-up time to a visible board window, peak resident memory, and idle CPU before
+# and after a sound, measured on a private Xvfb with a window manager.
+# Usage: bench/startup.sh [binary] [runs]
 # One warm-up run comes first and is not counted, so the figures are for a warm start
 # (libraries, fonts and pictures in the page cache).
 set -euo pipefail
@@ -19,6 +20,33 @@ thread_cpu_ns() {
     for task in /proc/"$1"/task/*; do
         echo "${task##*/} $(awk '{print $1}' "$task/schedstat" 2>/dev/null || echo 0)"
     done
+}
+
+# Idle after a sound: a press next to the centre stone (column 8, row 7) is accepted
+# and sounds, which opens the audio device and SDL's audio thread with it. Once that
+# thread has ended (the device closes after a few seconds of silence; waited for at
+# most 20 s), CPU is measured over 10 s as above. Sets sound_idle_us and audio_closed.
+audio_threads() { grep -l '^SDLAudio' /proc/"$1"/task/*/comm 2>/dev/null | wc -l; }
+measure_idle_after_sound() {
+    local pid=$1 wid=$2 ox oy i before after
+    read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    xdotool mousemove --sync $((ox + 45 + 40 * 8)) $((oy + 40 + 40 * 7)) mousedown 1
+    sleep 0.05
+    xdotool mouseup 1
+    for i in $(seq 100); do
+        [ "$(audio_threads "$pid")" -gt 0 ] && break
+        sleep 0.05
+    done
+    [ "$(audio_threads "$pid")" -gt 0 ] || fail "the press on a cell made no sound"
+    audio_closed=no
+    for i in $(seq 200); do
+        [ "$(audio_threads "$pid")" -eq 0 ] && audio_closed=yes && break
+        sleep 0.1
+    done
+    before=$(thread_cpu_ns "$pid")
+    sleep 10
+    after=$(thread_cpu_ns "$pid")
+    sound_idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
 }
 
 times=()
@@ -47,6 +75,7 @@ for run in $(seq 0 "$RUNS"); do
         sleep 10
         after=$(thread_cpu_ns "$pid")
         idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
+        measure_idle_after_sound "$pid" "$wid"
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
@@ -56,3 +85,4 @@ peak=$(median "${peaks[@]}")
 echo "start-up to visible window: median $(median "${times[@]}") ms over $RUNS warm runs (${times[*]})"
 echo "peak resident memory: median $((peak / 1024)) MiB = $(awk -v k="$peak" 'BEGIN {printf "%.1f", k * 1.024 / 1000}') MB (${peaks[*]} kB)"
 echo "idle CPU over 10 s: $(awk -v u="$idle_us" 'BEGIN {printf "%.3f", u / 1000}') ms"
+echo "idle CPU over 10 s after a sound: $(awk -v u="$sound_idle_us" 'BEGIN {printf "%.3f", u / 1000}') ms (audio device closed: $audio_closed)"
