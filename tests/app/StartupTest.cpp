@@ -5,10 +5,10 @@
 #include "app/Startup.h"
 #include "app/App.h"
 #include "gui/Application.h"
-#include "gui/RecordingNativePlatform.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
 #include "tests/app/LoopProbe.h"
+#include "tests/support/RecordingNativePlatform.h"
 #include "window/MW.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "gui/Application.h"
 #include "gui/NativePlatform.h"
 #include "gui/QtNativePlatform.h"
-#include "gui/RecordingNativePlatform.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "tests/support/RecordingNativePlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/RecordingNativePlatform.h"
+#include "tests/support/RecordingNativePlatform.h"
 #include "window/MW.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "gui/RecordingNativePlatform.h"
+#include "tests/support/RecordingNativePlatform.h"
 
 namespace gui {
 
