@@ -7,9 +7,34 @@
 #include "window/MW.h"
 #include "window/Resources.h"
 
+#include <array>
+
 namespace {
+
 enum ButtonIndex : std::int64_t { Close = 0, Minimise = 1, Inert = 2, NewGameButton = 3 };
+
+// The buttons that show another picture while the pointer is over them.
+struct HoverPictures {
+    std::int64_t button;
+    gui::Ref<gui::Picture> (*over)();
+    gui::Ref<gui::Picture> (*away)();
+};
+constexpr std::array<HoverPictures, 2> kHoverPictures{
+    {{Close, rButtonX, rButton}, {Minimise, yButtonD, yButton}}};
+
+const HoverPictures* hoverPicturesOf(const ButtonCanvas& button) {
+    for (const auto& pictures : kHoverPictures) {
+        if (pictures.button == button.Index()) {
+            return &pictures;
+        }
+    }
+    return nullptr;
 }
+
+// The frames of the puff of smoke, in the order they are shown.
+constexpr std::array<gui::Ref<gui::Picture> (*)(), 5> kPoofFrames{poof0, poof1, poof2, poof3, poof4};
+
+} // namespace
 
 // A press on a cell is a whole turn; the engine decides everything.
 bool MW::Stone_MouseDown(StoneCV& cell, std::int64_t x, std::int64_t y) {
@@ -27,28 +52,14 @@ void MW::Stone_Open(StoneCV& cell) { cell.setMouseCursor(gui::MouseCursor::Finge
 void MW::BCanvas_Open(ButtonCanvas& button) { button.setMouseCursor(gui::MouseCursor::FingerPointer); }
 
 void MW::BCanvas_MouseEnter(ButtonCanvas& button) {
-    switch (button.Index()) {
-    case Close:
-        BCanvas(Close)->setBackdrop(rButtonX());
-        break;
-    case Minimise:
-        BCanvas(Minimise)->setBackdrop(yButtonD());
-        break;
-    default:
-        break;
+    if (const HoverPictures* pictures = hoverPicturesOf(button)) {
+        button.setBackdrop(pictures->over());
     }
 }
 
 void MW::BCanvas_MouseExit(ButtonCanvas& button) {
-    switch (button.Index()) {
-    case Close:
-        BCanvas(Close)->setBackdrop(rButton());
-        break;
-    case Minimise:
-        BCanvas(Minimise)->setBackdrop(yButton());
-        break;
-    default:
-        break;
+    if (const HoverPictures* pictures = hoverPicturesOf(button)) {
+        button.setBackdrop(pictures->away());
     }
 }
 
@@ -94,29 +105,16 @@ void MW::CustomSulider1_ValueChange(CustomSulider& slider) {
 // after the fifth frame; the counter goes up only after a frame was shown.
 void MW::poofTimer_Action(gui::Timer& timer) {
     PoofWindow& poof = PoofWindow::Instance();
-    switch (poofCount) {
-    case 0:
-        poof.Show();
-        poof.setBackdrop(poof0());
-        break;
-    case 1:
-        poof.setBackdrop(poof1());
-        break;
-    case 2:
-        poof.setBackdrop(poof2());
-        break;
-    case 3:
-        poof.setBackdrop(poof3());
-        break;
-    case 4:
-        poof.setBackdrop(poof4());
-        break;
-    default:
+    if (poofCount < 0 || poofCount >= static_cast<std::int64_t>(kPoofFrames.size())) {
         poofCount = 0;
         timer.setMode(gui::Timer::ModeOff);
         poof.setBackdrop(nullptr);
         poof.Hide();
         return;
     }
+    if (poofCount == 0) {
+        poof.Show();
+    }
+    poof.setBackdrop(kPoofFrames[static_cast<std::size_t>(poofCount)]());
     ++poofCount;
 }

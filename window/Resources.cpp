@@ -2,6 +2,10 @@
 
 #include "gui/FolderItem.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace {
 
 // A sound is looked for once per run. `loaded` is set before the attempt, so a
@@ -43,110 +47,118 @@ private:
     gui::Ref<gui::Picture> m_picture;
 };
 
+enum class SoundId : std::size_t { Pinpon, Boo, Pchin, Wea, Count };
+constexpr std::array<const char*, static_cast<std::size_t>(SoundId::Count)> kSoundFiles{
+    "Pinpon.aiff", "Boo.aiff", "Pchin.aiff", "Wea.aiff"};
+
+enum class PictureId : std::size_t {
+    Black,
+    White,
+    Backpicture,
+    WoodButton0,
+    WoodButton1,
+    gButton,
+    rButton,
+    rButtonX,
+    yButton,
+    yButtonD,
+    poof0,
+    poof1,
+    poof2,
+    poof3,
+    poof4,
+    SliderHead,
+    SliderLine,
+    Count
+};
+// The slider's pictures are asked for without an extension.
+constexpr std::array<const char*, static_cast<std::size_t>(PictureId::Count)> kPictureFiles{
+    "Black.png",   "White.png",    "Backpicture.png", "WoodButton0.png", "WoodButton1.png", "gButton.png",
+    "rButton.png", "rButtonX.png", "yButton.png",     "yButtonD.png",    "poof0.png",       "poof1.png",
+    "poof2.png",   "poof3.png",    "poof4.png",       "SliderHead",      "SliderLine"};
+// A missing entry would leave a null name at the end.
+static_assert(kSoundFiles.back() && kPictureFiles.back());
+
+// The assets, made on first use, one per file.
+template <class Asset, std::size_t N, std::size_t... I>
+std::array<Asset, N> makeAssets(const std::array<const char*, N>& files, std::index_sequence<I...>) {
+    return {Asset(files[I])...};
+}
+
+gui::Ref<gui::Sound> sound(SoundId id) {
+    static auto assets = makeAssets<SoundAsset>(kSoundFiles, std::make_index_sequence<kSoundFiles.size()>());
+    return assets[static_cast<std::size_t>(id)].get();
+}
+
+gui::Ref<gui::Picture> picture(PictureId id) {
+    static auto assets =
+        makeAssets<PictureAsset>(kPictureFiles, std::make_index_sequence<kPictureFiles.size()>());
+    return assets[static_cast<std::size_t>(id)].get();
+}
+
 } // namespace
 
 gui::Ref<gui::Sound> Pinpon() {
-    static SoundAsset asset("Pinpon.aiff");
-    return asset.get();
+    return sound(SoundId::Pinpon);
 }
-
 gui::Ref<gui::Sound> Boo() {
-    static SoundAsset asset("Boo.aiff");
-    return asset.get();
+    return sound(SoundId::Boo);
 }
-
 gui::Ref<gui::Sound> Pchin() {
-    static SoundAsset asset("Pchin.aiff");
-    return asset.get();
+    return sound(SoundId::Pchin);
 }
-
 gui::Ref<gui::Sound> Wea() {
-    static SoundAsset asset("Wea.aiff");
-    return asset.get();
+    return sound(SoundId::Wea);
 }
 
 gui::Ref<gui::Picture> Black() {
-    static PictureAsset asset("Black.png");
-    return asset.get();
+    return picture(PictureId::Black);
 }
-
 gui::Ref<gui::Picture> White() {
-    static PictureAsset asset("White.png");
-    return asset.get();
+    return picture(PictureId::White);
 }
-
 gui::Ref<gui::Picture> Backpicture() {
-    static PictureAsset asset("Backpicture.png");
-    return asset.get();
+    return picture(PictureId::Backpicture);
 }
-
 gui::Ref<gui::Picture> WoodButton0() {
-    static PictureAsset asset("WoodButton0.png");
-    return asset.get();
+    return picture(PictureId::WoodButton0);
 }
-
 gui::Ref<gui::Picture> WoodButton1() {
-    static PictureAsset asset("WoodButton1.png");
-    return asset.get();
+    return picture(PictureId::WoodButton1);
 }
-
 gui::Ref<gui::Picture> gButton() {
-    static PictureAsset asset("gButton.png");
-    return asset.get();
+    return picture(PictureId::gButton);
 }
-
 gui::Ref<gui::Picture> rButton() {
-    static PictureAsset asset("rButton.png");
-    return asset.get();
+    return picture(PictureId::rButton);
 }
-
 gui::Ref<gui::Picture> rButtonX() {
-    static PictureAsset asset("rButtonX.png");
-    return asset.get();
+    return picture(PictureId::rButtonX);
 }
-
 gui::Ref<gui::Picture> yButton() {
-    static PictureAsset asset("yButton.png");
-    return asset.get();
+    return picture(PictureId::yButton);
 }
-
 gui::Ref<gui::Picture> yButtonD() {
-    static PictureAsset asset("yButtonD.png");
-    return asset.get();
+    return picture(PictureId::yButtonD);
 }
-
 gui::Ref<gui::Picture> poof0() {
-    static PictureAsset asset("poof0.png");
-    return asset.get();
+    return picture(PictureId::poof0);
 }
-
 gui::Ref<gui::Picture> poof1() {
-    static PictureAsset asset("poof1.png");
-    return asset.get();
+    return picture(PictureId::poof1);
 }
-
 gui::Ref<gui::Picture> poof2() {
-    static PictureAsset asset("poof2.png");
-    return asset.get();
+    return picture(PictureId::poof2);
 }
-
 gui::Ref<gui::Picture> poof3() {
-    static PictureAsset asset("poof3.png");
-    return asset.get();
+    return picture(PictureId::poof3);
 }
-
 gui::Ref<gui::Picture> poof4() {
-    static PictureAsset asset("poof4.png");
-    return asset.get();
+    return picture(PictureId::poof4);
 }
-
-// The slider's pictures are asked for without an extension.
 gui::Ref<gui::Picture> SliderHead() {
-    static PictureAsset asset("SliderHead");
-    return asset.get();
+    return picture(PictureId::SliderHead);
 }
-
 gui::Ref<gui::Picture> SliderLine() {
-    static PictureAsset asset("SliderLine");
-    return asset.get();
+    return picture(PictureId::SliderLine);
 }
