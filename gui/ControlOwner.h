@@ -20,7 +20,7 @@ namespace gui {
 //       auto& status = NewControl(Lavels, 0);        // a member of a control array
 //       status.setText("黒が先手です");
 //       poofTimer = &NewControl<gui::Timer>("poofTimer");
-//       poofTimer->Action = [this](gui::Timer& t) { poofTimer_Action(t); };
+//       gui::AttachHandler(*poofTimer, &gui::Timer::Action, this, &MW::poofTimer_Action);
 //   }
 // @endcode
 class ControlOwner {

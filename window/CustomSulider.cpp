@@ -1,5 +1,6 @@
 #include "window/CustomSulider.h"
 
+#include "gui/AttachHandler.h"
 #include "window/Resources.h"
 
 void CustomSulider::Layout() {
@@ -34,9 +35,7 @@ void CustomSulider::CreateControls() {
     SliderLineCV->TabIndex = 1;
     SliderLineCV->UseFocusRing = true;
     SliderLineCV->DoubleBuffer = true;
-    SliderLineCV->MouseDown = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        return SliderLineCV_MouseDown(c, x, y);
-    };
+    gui::AttachHandler(*SliderLineCV, &gui::Canvas::MouseDown, this, &CustomSulider::SliderLineCV_MouseDown);
 
     // The knob lies inside the track; both start at the container's corner.
     SliderHeadCV = &NewControl<gui::Canvas>("SliderHeadCV");
@@ -49,12 +48,8 @@ void CustomSulider::CreateControls() {
     SliderHeadCV->TabIndex = 0;
     SliderHeadCV->UseFocusRing = true;
     SliderHeadCV->InitialParent = "SliderLineCV";
-    SliderHeadCV->MouseDown = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        return SliderHeadCV_MouseDown(c, x, y);
-    };
-    SliderHeadCV->MouseDrag = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        SliderHeadCV_MouseDrag(c, x, y);
-    };
+    gui::AttachHandler(*SliderHeadCV, &gui::Canvas::MouseDown, this, &CustomSulider::SliderHeadCV_MouseDown);
+    gui::AttachHandler(*SliderHeadCV, &gui::Canvas::MouseDrag, this, &CustomSulider::SliderHeadCV_MouseDrag);
 
     Label1 = &NewControl<gui::Label>("Label1");
     Label1->setLeft(0);

@@ -2,6 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/ZaveruModule.h"
+#include "gui/AttachHandler.h"
 #include "gui/MouseCursor.h"
 #include "gui/Runtime.h"
 #include "window/Resources.h"
@@ -101,19 +102,11 @@ void MW::createCell(std::int64_t i) {
     cell.setHeight(kCellSize);
     applyCanvasSettings(cell);
     cell.m = cell.n = cell.value = 0;
-    cell.MouseDown = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        return Stone_MouseDown(static_cast<StoneCV&>(c), x, y);
-    };
-    cell.Paint = [this](gui::Canvas& c, gui::Graphics& g, const std::vector<gui::Rect>& areas) {
-        Stone_Paint(static_cast<StoneCV&>(c), g, areas);
-    };
-    cell.MouseUp = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        Stone_MouseUp(static_cast<StoneCV&>(c), x, y);
-    };
-    cell.MouseDrag = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        Stone_MouseDrag(static_cast<StoneCV&>(c), x, y);
-    };
-    cell.Open = [this](StoneCV& c) { Stone_Open(c); };
+    gui::AttachHandler(cell, &gui::Canvas::MouseDown, this, &MW::Stone_MouseDown);
+    gui::AttachHandler(cell, &gui::Canvas::Paint, this, &MW::Stone_Paint);
+    gui::AttachHandler(cell, &gui::Canvas::MouseUp, this, &MW::Stone_MouseUp);
+    gui::AttachHandler(cell, &gui::Canvas::MouseDrag, this, &MW::Stone_MouseDrag);
+    gui::AttachHandler(cell, &gui::Control::Open, this, &MW::Stone_Open);
 }
 
 void MW::createButton(std::int64_t index, std::int64_t left, std::int64_t top, std::int64_t width,
@@ -125,15 +118,11 @@ void MW::createButton(std::int64_t index, std::int64_t left, std::int64_t top, s
     button.setWidth(width);
     button.setHeight(height);
     applyCanvasSettings(button);
-    button.MouseDown = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        return BCanvas_MouseDown(static_cast<ButtonCanvas&>(c), x, y);
-    };
-    button.MouseUp = [this](gui::Canvas& c, std::int64_t x, std::int64_t y) {
-        BCanvas_MouseUp(static_cast<ButtonCanvas&>(c), x, y);
-    };
-    button.MouseEnter = [this](gui::RectControl& c) { BCanvas_MouseEnter(static_cast<ButtonCanvas&>(c)); };
-    button.MouseExit = [this](gui::RectControl& c) { BCanvas_MouseExit(static_cast<ButtonCanvas&>(c)); };
-    button.Open = [this](gui::Control& c) { BCanvas_Open(static_cast<ButtonCanvas&>(c)); };
+    gui::AttachHandler(button, &gui::Canvas::MouseDown, this, &MW::BCanvas_MouseDown);
+    gui::AttachHandler(button, &gui::Canvas::MouseUp, this, &MW::BCanvas_MouseUp);
+    gui::AttachHandler(button, &gui::RectControl::MouseEnter, this, &MW::BCanvas_MouseEnter);
+    gui::AttachHandler(button, &gui::RectControl::MouseExit, this, &MW::BCanvas_MouseExit);
+    gui::AttachHandler(button, &gui::Control::Open, this, &MW::BCanvas_Open);
 }
 
 void MW::CreateControls() {
@@ -154,7 +143,7 @@ void MW::CreateControls() {
     poofTimer = &NewControl<gui::Timer>("poofTimer");
     poofTimer->setMode(gui::Timer::ModeOff);
     poofTimer->setPeriod(350);
-    poofTimer->Action = [this](gui::Timer& t) { poofTimer_Action(t); };
+    gui::AttachHandler(*poofTimer, &gui::Timer::Action, this, &MW::poofTimer_Action);
 
     createButton(3, 477, 632, 111, 28, WoodButton0());
 
@@ -187,8 +176,8 @@ void MW::CreateControls() {
     CustomSulider1->Transparent = false;
     CustomSulider1->SliderX = 0;
     CustomSulider1->Value = 0;
-    CustomSulider1->Open = [this](gui::Control& c) { CustomSulider1_Open(static_cast<CustomSulider&>(c)); };
-    CustomSulider1->ValueChange = [this](CustomSulider& s) { CustomSulider1_ValueChange(s); };
+    gui::AttachHandler(*CustomSulider1, &gui::Control::Open, this, &MW::CustomSulider1_Open);
+    gui::AttachHandler(*CustomSulider1, &CustomSulider::ValueChange, this, &MW::CustomSulider1_ValueChange);
 }
 
 void MW::Event_Open() {

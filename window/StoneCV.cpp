@@ -11,7 +11,5 @@ void StoneCV::Event_Open() {
     // The board window is still being built here: its Open, which changes the back
     // colour, comes after every cell's, so this is the designer colour.
     Backdrop()->Graphics().ForeColor = MW::Instance().BackColor();
-    if (Open) {
-        Open(*this);
-    }
+    Canvas::Event_Open();
 }

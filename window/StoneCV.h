@@ -3,7 +3,6 @@
 #include "gui/Canvas.h"
 
 #include <cstdint>
-#include <functional>
 
 // One board cell. It draws nothing of its own: the stone lying on it is its
 // backdrop picture, set by the engine, and a press on it goes to the board window.
@@ -13,10 +12,8 @@ public:
     std::int64_t n = 0;     // row
     std::int64_t value = 0; // the cell's code: 0 empty, 1 black, 2 white
 
-    // The cell's own Open, raised at the end of its opening; the board window uses it
-    // to give the cell the pointing hand.
-    std::function<void(StoneCV&)> Open;
-
 protected:
+    // Sets the cell up, then raises Open: the board window's handler gives the cell
+    // the pointing hand.
     void Event_Open() override;
 };
