@@ -18,7 +18,6 @@ public:
     ~ContainerControl() override;
 
     gui::Window& ownerWindow() override;
-    QWidget* hostWidget() override;
 
     // Designer data without an effect of its own.
     bool HasBackColor = false;
@@ -28,10 +27,11 @@ protected:
     virtual void Layout() {}
     virtual void CreateControls() {}
 
-    QWidget* createWidget(QWidget* parent) override;
     void attach(ControlOwner& owner) override;
 
 private:
+    QWidget* hostWidget() override;
+    QWidget* createWidget(QWidget* parent) override;
     void raiseOpen() override;
 };
 

@@ -48,9 +48,8 @@ public:
     // The controls in the order of their creation.
     const std::vector<std::shared_ptr<Control>>& Controls() const { return m_controls; }
 
-    // The window the controls live in, and the Qt widget they are placed on.
+    // The window the controls live in.
     virtual gui::Window& ownerWindow() = 0;
-    virtual QWidget* hostWidget() = 0;
 
 protected:
     // Raises every control's Open, in creation order.
@@ -59,6 +58,11 @@ protected:
     void releaseControls();
 
 private:
+    friend class RectControl;
+
+    // The Qt widget the controls are placed on.
+    virtual QWidget* hostWidget() = 0;
+
     void adopt(const std::shared_ptr<Control>& control);
     std::vector<std::shared_ptr<Control>> m_controls;
 };

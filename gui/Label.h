@@ -39,11 +39,9 @@ public:
     bool Multiline = false;
     bool Selectable = false;
 
-protected:
+private:
     QWidget* createWidget(QWidget* parent) override;
     void widgetCreated() override;
-
-private:
     void applyText();
     void applyFont();
     std::string m_text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/qnamespace.h>
+class QCursor;
 
 namespace gui {
 
@@ -10,15 +10,16 @@ public:
     static const MouseCursor StandardPointer;
     static const MouseCursor FingerPointer; // the pointing hand
 
-    Qt::CursorShape shape() const { return m_shape; }
     friend bool operator==(const MouseCursor&, const MouseCursor&) = default;
+    QCursor toQCursor() const;
 
 private:
-    explicit constexpr MouseCursor(Qt::CursorShape shape) : m_shape(shape) {}
-    Qt::CursorShape m_shape;
+    enum class Shape { Arrow, PointingHand };
+    explicit constexpr MouseCursor(Shape shape) : m_shape(shape) {}
+    Shape m_shape;
 };
 
-inline constexpr MouseCursor MouseCursor::StandardPointer{Qt::ArrowCursor};
-inline constexpr MouseCursor MouseCursor::FingerPointer{Qt::PointingHandCursor};
+inline constexpr MouseCursor MouseCursor::StandardPointer{Shape::Arrow};
+inline constexpr MouseCursor MouseCursor::FingerPointer{Shape::PointingHand};
 
 } // namespace gui

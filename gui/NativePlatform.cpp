@@ -1,6 +1,6 @@
 #include "gui/NativePlatform.h"
 
-#include "gui/QtNativePlatform.h"
+#include "gui/qt/QtNativePlatform.h"
 
 namespace gui {
 namespace {

@@ -1,7 +1,6 @@
 #include "gui/Picture.h"
 
 #include "gui/AssetFile.h"
-
 #include "gui/FolderItem.h"
 
 #include <QImageReader>
@@ -24,17 +23,19 @@ int side(std::int64_t value) {
 Picture::Picture(std::int64_t width, std::int64_t height)
     : m_width(side(width)), m_height(side(height)), m_blank(true), m_graphics(m_width, m_height) {}
 
-Picture::Picture(QImage image)
-    : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), m_width(m_image.width()),
-      m_height(m_image.height()), m_graphics(m_width, m_height) {}
+Picture::Picture(const QImage& image)
+    : m_image(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
+      m_width(m_image->width()), m_height(m_image->height()), m_graphics(m_width, m_height) {}
+
+Picture::~Picture() = default;
 
 const QImage& Picture::image() const {
-    if (m_blank && m_image.isNull()) {
-        m_image = QImage(static_cast<int>(m_width), static_cast<int>(m_height),
-                         QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
+    if (!m_image) {
+        m_image = std::make_unique<QImage>(static_cast<int>(m_width), static_cast<int>(m_height),
+                                           QImage::Format_ARGB32_Premultiplied);
+        m_image->fill(Qt::transparent);
     }
-    return m_image;
+    return *m_image;
 }
 
 Ref<Picture> Picture::Create(std::int64_t width, std::int64_t height) {
@@ -61,7 +62,7 @@ Ref<Picture> Picture::OpenFromApp(std::string_view name) {
         ReportAssetFailure(file->NativePath(), reader.errorString().toStdString());
         return nullptr;
     }
-    return Ref<Picture>(std::make_shared<Picture>(std::move(image)));
+    return Ref<Picture>(std::make_shared<Picture>(image));
 }
 
 } // namespace gui

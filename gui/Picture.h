@@ -3,10 +3,11 @@
 #include "gui/Graphics.h"
 #include "gui/Ref.h"
 
-#include <QImage>
-
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+class QImage;
 
 namespace gui {
 
@@ -16,7 +17,10 @@ class Picture {
 public:
     // An empty picture with an alpha channel: fully transparent.
     Picture(std::int64_t width, std::int64_t height);
-    explicit Picture(QImage image);
+    explicit Picture(const QImage& image);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
 
     static Ref<Picture> Create(std::int64_t width, std::int64_t height);
 
@@ -38,7 +42,8 @@ public:
     const QImage& image() const;
 
 private:
-    mutable QImage m_image;
+    // Held apart so that the picture's users need no Qt header.
+    mutable std::unique_ptr<QImage> m_image;
     std::int64_t m_width = 0;
     std::int64_t m_height = 0;
     bool m_blank = false;

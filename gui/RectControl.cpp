@@ -1,27 +1,36 @@
 #include "gui/RectControl.h"
 
 #include "gui/ControlOwner.h"
-#include "gui/Window.h"
 
-#include <QPointF>
+#include <QCursor>
+#include <QPointer>
 #include <QWidget>
-
-#include <cmath>
 
 namespace gui {
 
+struct RectControl::Native {
+    QPointer<QWidget> widget;
+};
+
+RectControl::RectControl() : m_native(std::make_unique<Native>()) {}
+
 RectControl::~RectControl() {
-    delete m_widget.data();
+    delete m_native->widget.data();
+}
+
+QWidget* RectControl::widget() const {
+    return m_native->widget;
 }
 
 void RectControl::attach(ControlOwner& owner) {
     Control::attach(owner);
-    m_widget = createWidget(owner.hostWidget());
-    m_widget->setGeometry(static_cast<int>(m_left), static_cast<int>(m_top), static_cast<int>(m_width),
-                          static_cast<int>(m_height));
-    m_widget->setEnabled(m_enabled);
-    m_widget->setCursor(m_cursor.shape());
-    m_widget->setVisible(m_visible);
+    QWidget* w = createWidget(owner.hostWidget());
+    m_native->widget = w;
+    w->setGeometry(static_cast<int>(m_left), static_cast<int>(m_top), static_cast<int>(m_width),
+                   static_cast<int>(m_height));
+    w->setEnabled(m_enabled);
+    w->setCursor(m_cursor.toQCursor());
+    w->setVisible(m_visible);
     widgetCreated();
 }
 
@@ -37,61 +46,63 @@ void RectControl::setTop(std::int64_t top) {
 
 void RectControl::setParent(RectControl& parent) {
     m_parent = &parent;
-    if (m_widget && parent.widget()) {
-        m_widget->setParent(parent.widget());
+    QWidget* w = widget();
+    if (w && parent.widget()) {
+        w->setParent(parent.widget());
         placeWidget();
         // A widget given a new parent is hidden until shown again.
-        m_widget->setVisible(m_visible);
+        w->setVisible(m_visible);
     }
 }
 
 void RectControl::placeWidget() {
-    if (!m_widget) {
+    QWidget* w = widget();
+    if (!w) {
         return;
     }
     const std::int64_t x = m_parent ? m_left - m_parent->Left() : m_left;
     const std::int64_t y = m_parent ? m_top - m_parent->Top() : m_top;
-    m_widget->move(static_cast<int>(x), static_cast<int>(y));
+    w->move(static_cast<int>(x), static_cast<int>(y));
 }
 
 void RectControl::setWidth(std::int64_t width) {
     m_width = width < 0 ? 0 : width;
-    if (m_widget) {
-        m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
+    if (QWidget* w = widget()) {
+        w->resize(static_cast<int>(m_width), static_cast<int>(m_height));
     }
 }
 
 void RectControl::setHeight(std::int64_t height) {
     m_height = height < 0 ? 0 : height;
-    if (m_widget) {
-        m_widget->resize(static_cast<int>(m_width), static_cast<int>(m_height));
+    if (QWidget* w = widget()) {
+        w->resize(static_cast<int>(m_width), static_cast<int>(m_height));
     }
 }
 
 void RectControl::setVisible(bool visible) {
     m_visible = visible;
-    if (m_widget) {
-        m_widget->setVisible(visible);
+    if (QWidget* w = widget()) {
+        w->setVisible(visible);
     }
 }
 
 void RectControl::setEnabled(bool enabled) {
     m_enabled = enabled;
-    if (m_widget) {
-        m_widget->setEnabled(enabled);
+    if (QWidget* w = widget()) {
+        w->setEnabled(enabled);
     }
 }
 
 void RectControl::setMouseCursor(const gui::MouseCursor& cursor) {
     m_cursor = cursor;
-    if (m_widget) {
-        m_widget->setCursor(cursor.shape());
+    if (QWidget* w = widget()) {
+        w->setCursor(cursor.toQCursor());
     }
 }
 
 void RectControl::Refresh(bool) {
-    if (m_widget) {
-        m_widget->update();
+    if (QWidget* w = widget()) {
+        w->update();
     }
 }
 
@@ -105,18 +116,6 @@ void RectControl::Event_MouseExit() {
     if (MouseExit) {
         MouseExit(*this);
     }
-}
-
-void RectControl::localPosition(const QPointF& global, std::int64_t& x, std::int64_t& y) const {
-    const gui::Window* window = Control::Window();
-    QPoint offset;
-    if (m_widget && window && window->widget()) {
-        offset = m_widget->mapTo(window->widget(), QPoint(0, 0));
-    }
-    const std::int64_t originX = (window ? window->Left() : 0) + offset.x();
-    const std::int64_t originY = (window ? window->Top() : 0) + offset.y();
-    x = static_cast<std::int64_t>(std::floor(global.x())) - originX;
-    y = static_cast<std::int64_t>(std::floor(global.y())) - originY;
 }
 
 } // namespace gui

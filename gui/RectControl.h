@@ -3,14 +3,12 @@
 #include "gui/Control.h"
 #include "gui/MouseCursor.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-class QPointF;
+class QWidget;
 
 namespace gui {
 
@@ -18,6 +16,7 @@ namespace gui {
 // Left and Top are measured from the top-left corner of that window or container.
 class RectControl : public Control {
 public:
+    RectControl();
     ~RectControl() override;
 
     std::int64_t Left() const { return m_left; }
@@ -71,27 +70,28 @@ public:
     std::function<void(RectControl&)> MouseEnter;
     std::function<void(RectControl&)> MouseExit;
 
-    // The Qt widget the control is drawn with; null before it is created.
-    QWidget* widget() const { return m_widget; }
-
-    // Internal: the events of the Qt widget come in here.
+protected:
+    // Raise MouseEnter and MouseExit; the control's Qt widget calls them.
     virtual void Event_MouseEnter();
     virtual void Event_MouseExit();
-    // A global pointer position in this control's own coordinates, measured from
-    // the window's last known place rather than from Qt's, which lags while the
-    // window is dragged.
-    void localPosition(const QPointF& global, std::int64_t& x, std::int64_t& y) const;
 
-protected:
+    // The Qt widget the control is drawn with; null before it is created, and once
+    // Qt has deleted it with its parent.
+    QWidget* widget() const;
+    void attach(ControlOwner& owner) override;
+
+private:
+    friend class QtAccess;
+
     // Creates the Qt widget on the owner's host widget.
     virtual QWidget* createWidget(QWidget* parent) = 0;
     // Applies what was set before the widget existed.
     virtual void widgetCreated() {}
-    void attach(ControlOwner& owner) override;
-
-private:
     void placeWidget();
-    QPointer<QWidget> m_widget;
+
+    // The widget behind a guarded pointer, which Qt clears when it deletes the widget.
+    struct Native;
+    std::unique_ptr<Native> m_native;
     RectControl* m_parent = nullptr;
     std::int64_t m_left = 0;
     std::int64_t m_top = 0;

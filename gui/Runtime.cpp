@@ -5,9 +5,10 @@
 #include "gui/BundleInfo.h"
 #include "gui/EventDispatch.h"
 #include "gui/NativePlatform.h"
-#include "gui/QtNativePlatform.h"
 #include "gui/RuntimeException.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
+#include "gui/qt/QtNativePlatform.h"
 
 #include <QApplication>
 #include <xcb/xcb.h>
@@ -178,7 +179,7 @@ int RuntimeExit() {
         // Windows live until the process ends, so their Qt side goes now, while
         // the toolkit that owns it still exists.
         for (Window* window : AllWindows()) {
-            window->releaseNative();
+            QtAccess::releaseNative(*window);
         }
         if (auto* qt = dynamic_cast<QtNativePlatform*>(&CurrentNativePlatform())) {
             qt->closeAuxiliaryWindows();

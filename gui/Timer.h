@@ -30,9 +30,6 @@ public:
 
     std::function<void(Timer&)> Action;
 
-    // Tests only: the underlying Qt timer.
-    QTimer& qtTimer() { return *m_timer; }
-
 protected:
     virtual void Event_Action();
 

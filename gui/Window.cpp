@@ -2,10 +2,11 @@
 
 #include "gui/EventDispatch.h"
 #include "gui/MenuBar.h"
-#include "gui/MenuPresenter.h"
 #include "gui/NativePlatform.h"
-#include "gui/WindowWidget.h"
+#include "gui/qt/MenuPresenter.h"
+#include "gui/qt/WindowWidget.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -49,10 +50,6 @@ void Window::releaseNative() {
 }
 
 QWidget* Window::hostWidget() {
-    return m_widget;
-}
-
-QWidget* Window::widget() const {
     return m_widget;
 }
 
@@ -189,7 +186,7 @@ void Window::setMenuBar(Ref<gui::MenuBar> bar) {
 void Window::setMouseCursor(const gui::MouseCursor& cursor) {
     m_cursor = cursor;
     if (m_widget) {
-        m_widget->setCursor(cursor.shape());
+        m_widget->setCursor(cursor.toQCursor());
     }
 }
 

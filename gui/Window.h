@@ -7,6 +7,7 @@
 #include "gui/NativeWindow.h"
 #include "gui/Picture.h"
 #include "gui/Ref.h"
+#include "gui/Surface.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ namespace gui {
 
 class MenuBar;
 class MenuPresenter;
+class QtAccess;
 class WindowWidget;
 
 // A top-level window. A subclass supplies the construction steps and its own
@@ -44,7 +46,7 @@ class WindowWidget;
 // using the window's last known place, so a drag that moves the window is steady.
 // A secondary press on the background opens the menus when the desktop has no
 // global menu bar, and raises nothing.
-class Window : public ControlOwner {
+class Window : public ControlOwner, public Surface {
 public:
     Window();
     ~Window() override;
@@ -66,7 +68,7 @@ public:
     void setHeight(std::int64_t height);
 
     // The picture drawn as the whole background; nil draws none.
-    const Ref<Picture>& Backdrop() const { return m_backdrop; }
+    const Ref<Picture>& Backdrop() const override { return m_backdrop; }
     void setBackdrop(Ref<Picture> picture);
     const Color& BackColor() const { return m_backColor; }
     void setBackColor(const Color& color);
@@ -118,31 +120,30 @@ public:
     bool MenuBarVisible = true;
 
     gui::Window& ownerWindow() override { return *this; }
-    QWidget* hostWidget() override;
-    QWidget* widget() const;
 
     // The window's own events. MouseDown answering true receives the press's
     // MouseDrag and MouseUp; false lets the press go.
     virtual void Event_Open() {}
     virtual void Event_Close() {}
-    virtual bool Event_MouseDown(std::int64_t x, std::int64_t y);
-    virtual void Event_MouseDrag(std::int64_t x, std::int64_t y);
-    virtual void Event_MouseUp(std::int64_t x, std::int64_t y);
-    virtual void Event_Paint(gui::Graphics& g, const std::vector<Rect>& areas);
-
-    // Internal, for the Qt side: the place last set, re-read from Qt at each press
-    // on the background and when the desktop moves the window between presses.
-    void syncPositionFromQt();
-    bool dragInProgress() const { return m_dragging; }
-    void setDragInProgress(bool dragging) { m_dragging = dragging; }
-    // Releases every Qt object of the window; used when the toolkit shuts down.
-    void releaseNative();
+    bool Event_MouseDown(std::int64_t x, std::int64_t y) override;
+    void Event_MouseDrag(std::int64_t x, std::int64_t y) override;
+    void Event_MouseUp(std::int64_t x, std::int64_t y) override;
+    void Event_Paint(gui::Graphics& g, const std::vector<Rect>& areas) override;
 
 protected:
     virtual void Layout() {}
     virtual void CreateControls() {}
 
 private:
+    friend class QtAccess;
+    friend class WindowWidget;
+
+    QWidget* hostWidget() override;
+    // The place last set, re-read from Qt at each press on the background and when
+    // the desktop moves the window between presses.
+    void syncPositionFromQt();
+    // Releases every Qt object of the window; used when the toolkit shuts down.
+    void releaseNative();
     void placeWidget();
     void resizeWidget();
     void placeOnScreen();
@@ -164,7 +165,6 @@ private:
     bool m_visible = true;
     bool m_positionSet = false;
     bool m_constructed = false;
-    bool m_dragging = false;
 };
 
 // Every window that exists, in order of creation.

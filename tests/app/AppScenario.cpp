@@ -17,6 +17,7 @@
 #include "gui/Runtime.h"
 #include "gui/RuntimeException.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
 #include "window/MW.h"
 #include "window/Resources.h"
 
@@ -45,7 +46,7 @@ void mark(const char* part) {
 }
 
 QWindow* board() {
-    return MW::Instance().widget()->windowHandle();
+    return gui::QtAccess::widget(MW::Instance())->windowHandle();
 }
 
 QPoint cellCentre(int cell) {

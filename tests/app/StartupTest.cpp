@@ -7,6 +7,7 @@
 #include "gui/Application.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
 #include "tests/app/LoopProbe.h"
 #include "tests/support/RecordingNativePlatform.h"
 #include "window/MW.h"
@@ -109,7 +110,7 @@ std::unique_ptr<gui::NativeWindow> ProbingPlatform::createWindow(gui::Window& wi
 }
 
 QAction* boardAction(const QString& text) {
-    for (QAction* action : MW::Instance().widget()->actions()) {
+    for (QAction* action : gui::QtAccess::widget(MW::Instance())->actions()) {
         if (action->text() == text) {
             return action;
         }
@@ -131,7 +132,7 @@ void checkRunningProgram(ProbingPlatform& platform) {
     MW& board = MW::Instance();
     EXPECT_EQ(board.Stone(112)->value, 1) << "the computer's first stone";
     EXPECT_TRUE(board.playing);
-    EXPECT_TRUE(board.widget()->isVisible());
+    EXPECT_TRUE(gui::QtAccess::widget(board)->isVisible());
 
     App& app = App::Instance();
     EXPECT_EQ(app.VersionString(), "1.0.0");

@@ -1,6 +1,7 @@
 #include "gui/Canvas.h"
 #include "gui/Label.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
 
 #include <QApplication>
 #include <QFont>
@@ -57,7 +58,7 @@ protected:
 };
 
 QColor pixel(gui::Window& w, int x, int y) {
-    return w.widget()->grab().toImage().pixelColor(x, y);
+    return gui::QtAccess::widget(w)->grab().toImage().pixelColor(x, y);
 }
 
 TEST(Drawing, BackdropsAreDrawnAtTheTopLeftAndNilDrawsNone) {
@@ -79,7 +80,7 @@ TEST(Drawing, BackdropsAreDrawnAtTheTopLeftAndNilDrawsNone) {
 TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
     Painted w;
     w.Constructor();
-    auto* label = qobject_cast<QLabel*>(w.caption->widget());
+    auto* label = qobject_cast<QLabel*>(gui::QtAccess::widget(*w.caption));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), "黒が先手です");
     EXPECT_EQ(label->font().pixelSize(), 14);
@@ -98,8 +99,8 @@ TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
 TEST(Drawing, PointerEnteringAndLeavingACanvasRaisesEnterAndExit) {
     Painted w;
     w.Constructor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
-    QWindow* q = w.widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(w)));
+    QWindow* q = gui::QtAccess::widget(w)->windowHandle();
     QTest::mouseMove(q, {80, 80});
     w.hover.clear();
     for (QPoint p : {QPoint(30, 30), QPoint(35, 35), QPoint(80, 80), QPoint(90, 90)}) {

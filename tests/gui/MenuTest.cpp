@@ -4,6 +4,7 @@
 #include "gui/Label.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,8 +121,8 @@ protected:
         gui::RuntimeRegisterAppObject(app);
         window.setMenuBar(MainMenuBar::Instance());
         window.Constructor();
-        QApplication::setActiveWindow(window.widget());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+        QApplication::setActiveWindow(gui::QtAccess::widget(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(gui::QtAccess::widget(window)));
     }
     void TearDown() override {
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -132,9 +133,9 @@ protected:
 
     // The menus opened by a secondary press, by their titles, then items by text.
     std::map<std::string, QAction*> openContextMenu(QPoint at = {20, 20}) {
-        QTest::mousePress(window.widget()->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mousePress(gui::QtAccess::widget(window)->windowHandle(), Qt::RightButton, {}, at);
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QTest::mouseRelease(window.widget()->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(gui::QtAccess::widget(window)->windowHandle(), Qt::RightButton, {}, at);
         std::map<std::string, QAction*> found;
         if (!popup) {
             return found;
@@ -171,7 +172,7 @@ TEST_F(MenuWindowTest, ShortcutsRunTheCommandBoundToTheItemName) {
     };
     for (const auto& c : cases) {
         ran.clear();
-        QTest::keyClick(window.widget(), c.key, c.modifiers);
+        QTest::keyClick(gui::QtAccess::widget(window), c.key, c.modifiers);
         EXPECT_EQ(ran, c.ran) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
 }

@@ -2,9 +2,10 @@
 
 #include "gui/Application.h"
 #include "gui/NativePlatform.h"
-#include "gui/QtNativePlatform.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
+#include "gui/qt/QtNativePlatform.h"
 #include "tests/support/RecordingNativePlatform.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ protected:
         window.setWidth(200);
         window.setHeight(160);
         window.Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(window)));
     }
 
     Probe window;
@@ -99,19 +100,19 @@ protected:
 
 TEST_F(QtNativeWindowTest, StyleMaskWithoutTitleGivesAFramelessFixedSizeWindowThatCanMinimise) {
     window.Handle().setStyleMask(4);
-    const Qt::WindowFlags flags = window.widget()->windowFlags();
+    const Qt::WindowFlags flags = gui::QtAccess::widget(window)->windowFlags();
     EXPECT_TRUE(flags & Qt::FramelessWindowHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(window.widget()->isVisible()) << "a shown window stays shown";
-    EXPECT_EQ(window.widget()->minimumSize(), window.widget()->maximumSize());
-    window.widget()->close();
-    EXPECT_TRUE(window.widget()->isVisible()) << "without Closable the desktop cannot close it";
+    EXPECT_TRUE(gui::QtAccess::widget(window)->isVisible()) << "a shown window stays shown";
+    EXPECT_EQ(gui::QtAccess::widget(window)->minimumSize(), gui::QtAccess::widget(window)->maximumSize());
+    gui::QtAccess::widget(window)->close();
+    EXPECT_TRUE(gui::QtAccess::widget(window)->isVisible()) << "without Closable the desktop cannot close it";
 }
 
 TEST_F(QtNativeWindowTest, AlphaValueSetsTheWindowOpacity) {
     for (double alpha : {0.2, 0.6, 1.0}) {
         window.Handle().setAlphaValue(alpha);
-        EXPECT_NEAR(window.widget()->windowOpacity(), alpha, 0.01);
+        EXPECT_NEAR(gui::QtAccess::widget(window)->windowOpacity(), alpha, 0.01);
     }
 }
 
@@ -119,23 +120,23 @@ TEST_F(QtNativeWindowTest, AlphaValueSetsTheWindowOpacity) {
 TEST_F(QtNativeWindowTest, AnimatedFrameChangeConvertsCoordinatesBlocksInputAndReturnsAtTheEnd) {
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     QTimer::singleShot(gui::QtNativePlatform::kFrameAnimationMs / 3, [this] {
-        QTest::mousePress(window.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(window.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(gui::QtAccess::widget(window)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(gui::QtAccess::widget(window)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     });
     QElapsedTimer elapsed;
     elapsed.start();
     window.Handle().setFrameDisplayAnimate({150.0, screenHeight - 300.0, 100.0, 80.0}, true, true);
     EXPECT_GE(elapsed.elapsed(), gui::QtNativePlatform::kFrameAnimationMs - 20);
-    EXPECT_EQ(window.widget()->geometry(), QRect(150, 220, 100, 80));
+    EXPECT_EQ(gui::QtAccess::widget(window)->geometry(), QRect(150, 220, 100, 80));
     EXPECT_EQ(window.Left(), 150);
     EXPECT_EQ(window.Top(), 220);
     EXPECT_EQ(window.presses, 0) << "a press during the animation is not delivered";
-    EXPECT_TRUE(window.widget()->isVisible());
+    EXPECT_TRUE(gui::QtAccess::widget(window)->isVisible());
 }
 
 TEST_F(QtNativeWindowTest, AFrameBelowTheScreenHidesTheWindow) {
     window.Handle().setFrameDisplayAnimate({150.0, -80.0, 100.0, 80.0}, true, true);
-    EXPECT_FALSE(window.widget()->isVisible());
+    EXPECT_FALSE(gui::QtAccess::widget(window)->isVisible());
 }
 
 TEST(QtNativeApplication, AboutPanelAndHelpViewerAreSingleNonModalWindows) {

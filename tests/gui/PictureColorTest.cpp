@@ -4,6 +4,7 @@
 #include "gui/Picture.h"
 
 #include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "gui/Canvas.h"
 #include "gui/Window.h"
+#include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
 #include <QTest>
@@ -103,10 +104,10 @@ TEST(EventDispatch, NilSoundRaisesAndTheProgramGoesOn) {
         }
     } w;
     w.Constructor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(w)));
     testing::internal::CaptureStderr();
-    QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseClick(gui::QtAccess::widget(w)->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(gui::QtAccess::widget(w)->windowHandle(), Qt::LeftButton, {}, QPoint(150, 150));
     const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("Unhandled NilObjectException in MouseDown"), std::string::npos) << report;
     EXPECT_EQ(w.pressesDone, 1) << "the background press after the failure was handled";

@@ -2,6 +2,7 @@
 #include "gui/Canvas.h"
 #include "gui/ContainerControl.h"
 #include "gui/Label.h"
+#include "gui/qt/QtAccess.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -141,11 +142,11 @@ protected:
     void SetUp() override {
         window = std::make_unique<ProbeWindow>(log);
         window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(*window)));
         log.clear();
     }
 
-    QWindow* qwindow() { return window->widget()->windowHandle(); }
+    QWindow* qwindow() { return gui::QtAccess::widget(*window)->windowHandle(); }
 
     Log log;
     std::unique_ptr<ProbeWindow> window;
@@ -160,8 +161,8 @@ TEST(WindowBuild, ControlsOpenInCreationOrderBeforeTheWindowWhichIsThenShown) {
                        "Inner.Open", "Group.Open",     "Window.Open"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(window.foundSelfWhileBuilding);
-    EXPECT_TRUE(window.widget()->isVisible());
-    EXPECT_EQ(window.widget()->geometry().topLeft(), QPoint(100, 50));
+    EXPECT_TRUE(gui::QtAccess::widget(window)->isVisible());
+    EXPECT_EQ(gui::QtAccess::widget(window)->geometry().topLeft(), QPoint(100, 50));
 }
 
 // A window larger than the screen keeps its top-left corner on the screen, so that
@@ -193,7 +194,8 @@ TEST(WindowBuild, APlacedWindowIsCentredUnlessItsPositionWasSet) {
             window.setTop(40);
         }
         window.Constructor();
-        EXPECT_EQ(window.widget()->geometry().topLeft(), c.expected) << c.placement << c.setPosition;
+        EXPECT_EQ(gui::QtAccess::widget(window)->geometry().topLeft(), c.expected)
+            << c.placement << c.setPosition;
         EXPECT_EQ(QPoint(static_cast<int>(window.Left()), static_cast<int>(window.Top())), c.expected);
     }
 }
@@ -321,8 +323,8 @@ TEST(WindowDrag, TheWindowFollowsThePointerAndThePressPointStaysUnderIt) {
     window.setLeft(200);
     window.setTop(100);
     window.Constructor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
-    QWindow* q = window.widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(window)));
+    QWindow* q = gui::QtAccess::widget(window)->windowHandle();
     const QPoint pressGlobal(250, 140);
     QTest::mousePress(q, Qt::LeftButton, {}, pressGlobal - QPoint(200, 100));
     const std::vector<QPoint> pointer{{260, 150}, {240, 170}, {300, 100}};
@@ -337,7 +339,7 @@ TEST(WindowDrag, TheWindowFollowsThePointerAndThePressPointStaysUnderIt) {
     }
     EXPECT_EQ(window.Left(), 250);
     EXPECT_EQ(window.Top(), 60);
-    EXPECT_EQ(window.widget()->geometry().topLeft(), QPoint(250, 60));
+    EXPECT_EQ(gui::QtAccess::widget(window)->geometry().topLeft(), QPoint(250, 60));
 }
 
 } // namespace

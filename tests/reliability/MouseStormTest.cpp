@@ -6,6 +6,7 @@
 
 #include "engine/StatusTexts.h"
 #include "gui/Runtime.h"
+#include "gui/qt/QtAccess.h"
 #include "window/MW.h"
 #include "window/Resources.h"
 
@@ -116,7 +117,7 @@ std::string boardDigits(MW& board) {
 
 TEST(MouseStorm, LeavesAConsistentBoardAfterTenThousandEvents) {
     MW& board = MW::Instance();
-    QWindow* window = board.widget()->windowHandle();
+    QWindow* window = gui::QtAccess::widget(board)->windowHandle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     testing::internal::CaptureStderr();

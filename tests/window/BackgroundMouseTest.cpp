@@ -2,6 +2,7 @@
 // double press on it, and deaf to presses that land on its controls.
 
 #include "BoardFixture.h"
+#include "gui/qt/QtAccess.h"
 
 #include <QTest>
 #include <QWidget>
@@ -43,7 +44,7 @@ TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
                 << c.what;
         }
         release(pointer - QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())));
-        EXPECT_EQ(board.widget()->geometry().topLeft(), expected) << c.what;
+        EXPECT_EQ(gui::QtAccess::widget(board)->geometry().topLeft(), expected) << c.what;
         EXPECT_EQ(board.downX, c.pressAt.x()) << c.what;
         EXPECT_EQ(board.downY, c.pressAt.y()) << c.what;
     }
@@ -55,15 +56,15 @@ TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
         bool minimised;
     } cases[] = {{0, true}, {29, true}, {30, false}, {31, false}, {600, false}};
     for (const Case& c : cases) {
-        board.widget()->showNormal();
+        gui::QtAccess::widget(board)->showNormal();
         AdvanceClock(1000);
         const std::int64_t first = Clock();
         click(kTopStrip);
-        EXPECT_FALSE(board.widget()->isMinimized()) << c.gap;
+        EXPECT_FALSE(gui::QtAccess::widget(board)->isMinimized()) << c.gap;
         EXPECT_EQ(board.doubleClick, static_cast<double>(first));
         AdvanceClock(c.gap);
         click(kBackground);
-        EXPECT_EQ(board.widget()->isMinimized(), c.minimised) << c.gap;
+        EXPECT_EQ(gui::QtAccess::widget(board)->isMinimized(), c.minimised) << c.gap;
         // The second press is the reference for the next one, minimising or not.
         EXPECT_EQ(board.doubleClick, static_cast<double>(Clock())) << c.gap;
         EXPECT_EQ(board.downX, kBackground.x()) << c.gap;
@@ -74,7 +75,7 @@ TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
 // A user's double click reaches the widgets as a press and then a double-click event.
 TEST_F(BackgroundMouse, ADoubleClickOnTheBackgroundMinimises) {
     QTest::mouseDClick(qwindow(), Qt::LeftButton, {}, kTopStrip);
-    EXPECT_TRUE(board.widget()->isMinimized());
+    EXPECT_TRUE(gui::QtAccess::widget(board)->isMinimized());
 }
 
 TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
@@ -95,7 +96,7 @@ TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
         {"the slider's scale caption", sliderCorner + QPoint(40, 23)},
     };
     for (const Case& c : cases) {
-        board.widget()->showNormal();
+        gui::QtAccess::widget(board)->showNormal();
         board.setLeft(100);
         board.setTop(50);
         AdvanceClock(1000);
@@ -115,7 +116,7 @@ TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
         // Had the control's press counted, this one would come 10 ticks after it.
         AdvanceClock(10);
         click(kBackground);
-        EXPECT_FALSE(board.widget()->isMinimized()) << c.what;
+        EXPECT_FALSE(gui::QtAccess::widget(board)->isMinimized()) << c.what;
     }
 }
 

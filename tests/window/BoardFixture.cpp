@@ -3,6 +3,7 @@
 #include "app/PoofWindow.h"
 #include "gui/NativePlatform.h"
 #include "gui/Runtime.h"
+#include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
 #include <QTest>
@@ -83,20 +84,20 @@ void BoardEnvironment::SetUp() {
     ASSERT_TRUE(Black()) << "the pictures are missing: is Resources beside the test's bin folder?";
     MW& board = MW::Instance();
     opening() = snapshot(board);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(board.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(board)));
 }
 
 QWindow* BoardTest::qwindow() const {
-    return board.widget()->windowHandle();
+    return gui::QtAccess::widget(board)->windowHandle();
 }
 
 void BoardTest::SetUp() {
-    if (board.widget()->isMinimized()) {
-        board.widget()->showNormal();
+    if (gui::QtAccess::widget(board)->isMinimized()) {
+        gui::QtAccess::widget(board)->showNormal();
     }
     board.setLeft(100);
     board.setTop(50);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(board.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(board)));
     // Leaving whatever control the pointer rests on restores a hover picture.
     move(kBackground);
 
@@ -155,8 +156,8 @@ QPoint BoardTest::cellCentre(CellIndex cell) {
 }
 
 QPoint BoardTest::centreOf(const gui::RectControl& control) const {
-    const QWidget* w = control.widget();
-    return w->mapTo(board.widget(), w->rect().center());
+    const QWidget* w = gui::QtAccess::widget(control);
+    return w->mapTo(gui::QtAccess::widget(board), w->rect().center());
 }
 
 void BoardTest::setBoard(std::string_view picture) {

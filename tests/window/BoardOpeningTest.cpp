@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 
+#include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
 #include <QWidget>
@@ -80,14 +81,14 @@ TEST(BoardOpening, OneBoardWindowAndNoPuffOfSmokeYet) {
 using BoardWindow = BoardTest;
 
 TEST_F(BoardWindow, AFramelessWindowOf650By680WithThePointingHandEverywhere) {
-    EXPECT_EQ(board.widget()->size(), QSize(650, 680));
-    EXPECT_TRUE(board.widget()->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(board.widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(gui::QtAccess::widget(board)->size(), QSize(650, 680));
+    EXPECT_TRUE(gui::QtAccess::widget(board)->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(gui::QtAccess::widget(board)->cursor().shape(), Qt::PointingHandCursor);
     for (CellIndex i = 0; i < kCellCount; ++i) {
-        EXPECT_EQ(board.Stone(i)->widget()->cursor().shape(), Qt::PointingHandCursor) << i;
+        EXPECT_EQ(gui::QtAccess::widget(*board.Stone(i))->cursor().shape(), Qt::PointingHandCursor) << i;
     }
     for (std::int64_t b = 0; b < 4; ++b) {
-        EXPECT_EQ(board.BCanvas(b)->widget()->cursor().shape(), Qt::PointingHandCursor) << b;
+        EXPECT_EQ(gui::QtAccess::widget(*board.BCanvas(b))->cursor().shape(), Qt::PointingHandCursor) << b;
     }
 }
 
@@ -97,8 +98,9 @@ TEST_F(BoardWindow, TheResetCaptionIsAChildOfTheResetButton) {
     const auto& caption = *board.Lavels(1);
     const auto& button = *board.BCanvas(3);
     EXPECT_EQ(caption.Parent(), &button);
-    EXPECT_EQ(caption.widget()->parentWidget(), button.widget());
-    EXPECT_EQ(caption.widget()->mapTo(board.widget(), QPoint(0, 0)), QPoint(505, 634));
+    EXPECT_EQ(gui::QtAccess::widget(caption)->parentWidget(), gui::QtAccess::widget(button));
+    EXPECT_EQ(gui::QtAccess::widget(caption)->mapTo(gui::QtAccess::widget(board), QPoint(0, 0)),
+              QPoint(505, 634));
     EXPECT_EQ(board.Lavels(0)->Parent(), nullptr);
 }
 

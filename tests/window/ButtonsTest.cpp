@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 
 #include "gui/Runtime.h"
+#include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ TEST_F(ButtonTest, TheInertButtonDoesNothing) {
     EXPECT_EQ(boardPicture(), before);
     EXPECT_EQ(board.Lavels(0)->Text(), status);
     EXPECT_TRUE(Native().messages.empty());
-    EXPECT_FALSE(board.widget()->isMinimized());
+    EXPECT_FALSE(gui::QtAccess::widget(board)->isMinimized());
 }
 
 TEST_F(ButtonTest, TheMinimiseButtonSendsTheBoardWindowIntoTheDockAndLeavesTheGame) {

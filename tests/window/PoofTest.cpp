@@ -4,6 +4,7 @@
 
 #include "app/PoofWindow.h"
 #include "app/ZaveruModule.h"
+#include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
 #include <QTest>
@@ -26,7 +27,7 @@ protected:
         Native().messages.clear();
     }
     void tick() { board.poofTimer_Action(*board.poofTimer); }
-    bool shown() const { return poof.widget()->isVisible(); }
+    bool shown() const { return gui::QtAccess::widget(poof)->isVisible(); }
 
     PoofWindow& poof = PoofWindow::Instance();
 };
@@ -141,9 +142,9 @@ TEST_F(PoofTest, TheBoardsTimerStepsTheFramesEvery350Milliseconds) {
 
 TEST_F(PoofTest, EveryPaintMakesTheWindowSeeThroughAgain) {
     poof.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(poof.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(poof)));
     Native().messages.clear();
-    poof.widget()->update();
+    gui::QtAccess::widget(poof)->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messagesTo(poof.Handle()).empty(); }, 2000));
     std::vector<std::string> selectors;
     for (const Message& m : messagesTo(poof.Handle())) {
@@ -158,9 +159,9 @@ TEST_F(PoofTest, EveryPaintMakesTheWindowSeeThroughAgain) {
 
 TEST_F(PoofTest, ThePoofWindowIsOneFramelessWindowOf128By128) {
     EXPECT_EQ(&PoofWindow::Instance(), &poof);
-    EXPECT_EQ(poof.widget()->size(), QSize(128, 128));
-    EXPECT_TRUE(poof.widget()->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(poof.widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(gui::QtAccess::widget(poof)->size(), QSize(128, 128));
+    EXPECT_TRUE(gui::QtAccess::widget(poof)->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(gui::QtAccess::widget(poof)->cursor().shape(), Qt::PointingHandCursor);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "gui/HelpViewer.h"
+#include "gui/qt/HelpViewer.h"
 
 #include "gui/AssetFile.h"
 #include "gui/BundleInfo.h"

@@ -1,4 +1,4 @@
-#include "gui/MenuPresenter.h"
+#include "gui/qt/MenuPresenter.h"
 
 #include "gui/Application.h"
 #include "gui/EventDispatch.h"

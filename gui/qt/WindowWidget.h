@@ -1,8 +1,9 @@
 #pragma once
 
+#include "gui/qt/SurfaceWidget.h"
+
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 
@@ -10,9 +11,10 @@ namespace gui {
 
 class Window;
 
-// The Qt top-level widget of a Window: draws the back colour and the backdrop and
-// turns the background's mouse events into the window's own events.
-class WindowWidget : public QWidget {
+// The Qt top-level widget of a Window: draws the back colour under the backdrop,
+// raises the background's mouse events as the window's own, and carries the window's
+// native settings (closable, see-through).
+class WindowWidget : public SurfaceWidget {
 public:
     explicit WindowWidget(Window& window);
 
@@ -31,26 +33,18 @@ public:
     // opaque; with one, the picture's alpha blends as it is.
     void updateShape();
 
-private:
-    bool m_shapedOpaque = false;
-    const void* m_opaqueSource = nullptr;
-    QImage m_opaqueImage;
-
-public:
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+    void pressStarting() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void windowPosition(QMouseEvent* event, std::int64_t& x, std::int64_t& y) const;
     Window& m_window;
-    bool m_captured = false;
+    bool m_shapedOpaque = false;
+    const void* m_opaqueSource = nullptr;
+    QImage m_opaqueImage;
 };
 
 } // namespace gui

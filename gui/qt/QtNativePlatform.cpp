@@ -1,13 +1,14 @@
-#include "gui/QtNativePlatform.h"
+#include "gui/qt/QtNativePlatform.h"
 
 #include "gui/Application.h"
 #include "gui/AssetFile.h"
 #include "gui/BundleInfo.h"
 #include "gui/FolderItem.h"
-#include "gui/HelpViewer.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
-#include "gui/WindowWidget.h"
+#include "gui/qt/HelpViewer.h"
+#include "gui/qt/QtAccess.h"
+#include "gui/qt/WindowWidget.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -173,7 +174,7 @@ public:
     void invalidateShadow() override {}
 
 private:
-    WindowWidget* widget() const { return static_cast<WindowWidget*>(m_window.widget()); }
+    WindowWidget* widget() const { return QtAccess::widget(m_window); }
 
     void applySizeLimits(QWidget& w) const {
         if (m_resizable) {

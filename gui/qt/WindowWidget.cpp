@@ -1,4 +1,4 @@
-#include "gui/WindowWidget.h"
+#include "gui/qt/WindowWidget.h"
 
 #include "gui/EventDispatch.h"
 #include "gui/Window.h"
@@ -6,21 +6,18 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace gui {
 
-WindowWidget::WindowWidget(Window& window) : QWidget(nullptr, Qt::Window), m_window(window) {}
+WindowWidget::WindowWidget(Window& window)
+    : SurfaceWidget(window, window, nullptr, Qt::Window), m_window(window) {}
 
-void WindowWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
+void WindowWidget::paintBackground(QPainter& painter) {
     if (translucent) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(rect(), nativeBackground);
@@ -29,26 +26,19 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     if (m_window.HasBackColor()) {
         painter.fillRect(rect(), m_window.BackColor().toQColor());
     }
-    if (const auto& picture = m_window.Backdrop(); picture && !picture->IsBlank()) {
-        if (translucent && m_shapedOpaque) {
-            if (m_opaqueSource != picture.get()) {
-                // Straight (not premultiplied) colours at full opacity: the shape
-                // already cut away what should not show.
-                m_opaqueImage = picture->image()
-                                    .convertToFormat(QImage::Format_ARGB32)
-                                    .convertToFormat(QImage::Format_RGB32);
-                m_opaqueSource = picture.get();
-            }
-            painter.drawImage(0, 0, m_opaqueImage);
-        } else {
-            painter.drawImage(0, 0, picture->image());
+    const auto& picture = m_window.Backdrop();
+    if (translucent && m_shapedOpaque && picture && !picture->IsBlank()) {
+        if (m_opaqueSource != picture.get()) {
+            // Straight (not premultiplied) colours at full opacity: the shape
+            // already cut away what should not show.
+            m_opaqueImage =
+                picture->image().convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+            m_opaqueSource = picture.get();
         }
+        painter.drawImage(0, 0, m_opaqueImage);
+        return;
     }
-    painter.end();
-    Graphics g(width(), height());
-    const QRect r = event->rect();
-    const std::vector<Rect> areas{{r.x(), r.y(), r.width(), r.height()}};
-    Dispatch("Paint", [&] { m_window.Event_Paint(g, areas); });
+    SurfaceWidget::paintBackground(painter);
 }
 
 namespace {
@@ -109,24 +99,10 @@ void WindowWidget::updateShape() {
     update();
 }
 
-void WindowWidget::windowPosition(QMouseEvent* event, std::int64_t& x, std::int64_t& y) const {
-    // Measured from the place the window was last put, not from Qt's idea of it:
-    // while the window follows a drag, Qt's position lags behind by a few moves.
-    x = static_cast<std::int64_t>(std::floor(event->globalPosition().x())) - m_window.Left();
-    y = static_cast<std::int64_t>(std::floor(event->globalPosition().y())) - m_window.Top();
-}
-
-void WindowWidget::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
+// The place the desktop gave the window counts from a press on: it may have moved
+// the window since the last press.
+void WindowWidget::pressStarting() {
     m_window.syncPositionFromQt();
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    windowPosition(event, x, y);
-    m_captured = Dispatch("MouseDown", [&] { return m_window.Event_MouseDown(x, y); });
-    m_window.setDragInProgress(m_captured);
 }
 
 // Qt follows a secondary press with a context menu event for the widget under the
@@ -140,39 +116,11 @@ void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
-void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
-}
-
-void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (!m_captured || !(event->buttons() & Qt::LeftButton)) {
-        return;
-    }
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    windowPosition(event, x, y);
-    Dispatch("MouseDrag", [&] { m_window.Event_MouseDrag(x, y); });
-}
-
-void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !m_captured) {
-        return;
-    }
-    m_captured = false;
-    m_window.setDragInProgress(false);
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    windowPosition(event, x, y);
-    Dispatch("MouseUp", [&] { m_window.Event_MouseUp(x, y); });
-}
-
 void WindowWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // The desktop moved the window (first placement, a window-manager move): take
     // its word, except during a drag, when its reports trail the moves made.
-    if (event->spontaneous() && !m_window.dragInProgress()) {
+    if (event->spontaneous() && !captured()) {
         m_window.syncPositionFromQt();
     }
 }
