@@ -21,10 +21,10 @@ void place(PlainBoard& b, CellIndex cell, std::int64_t value) {
 }
 
 // The cells nearest the centre first, ties by cell number.
-std::vector<CellIndex> nearestCentreFirst(std::vector<CellIndex> cells) {
+std::vector<CellIndex> nearestCenterFirst(std::vector<CellIndex> cells) {
     const auto distance = [](CellIndex c) {
-        const std::int64_t dr = c / kBoardSize - kCentreCell / kBoardSize;
-        const std::int64_t dc = c % kBoardSize - kCentreCell % kBoardSize;
+        const std::int64_t dr = c / kBoardSize - kCenterCell / kBoardSize;
+        const std::int64_t dc = c % kBoardSize - kCenterCell % kBoardSize;
         return dr * dr + dc * dc;
     };
     std::sort(cells.begin(), cells.end(), [&](CellIndex a, CellIndex b) {
@@ -40,7 +40,7 @@ BenchPosition alternating(const std::vector<CellIndex>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         place(p.board, cells[i], i % 2 == 0 ? code(StoneColor::BlackStone) : code(StoneColor::WhiteStone));
     }
-    p.press = kCentreCell + 1;
+    p.press = kCenterCell + 1;
     return p;
 }
 
@@ -82,7 +82,7 @@ BenchPosition scatteredPosition(int stones) {
             grid.push_back(row * kBoardSize + column);
         }
     }
-    grid = nearestCentreFirst(grid);
+    grid = nearestCenterFirst(grid);
     grid.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(stones, 0)), 0, grid.size()));
     return alternating(grid);
 }
@@ -95,7 +95,7 @@ BenchPosition staggeredPosition() {
             cells.push_back(row * kBoardSize + column);
         }
     }
-    return alternating(nearestCentreFirst(cells));
+    return alternating(nearestCenterFirst(cells));
 }
 
 int longestRun(const PlainBoard& board) {

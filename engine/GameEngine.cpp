@@ -23,14 +23,14 @@ constexpr std::int64_t wrapMul(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
-struct Neighbour {
+struct Neighbor {
     std::int64_t offset;
     int modes; // 0: every mode, 1: modes 0 and 1, 2: mode 1 only
 };
 
 // Offsets are added to the cell index with no row or column test: at the side edges
 // they reach into the neighbouring row, which the game has always counted.
-constexpr std::array<Neighbour, 16> kNeighbours = {{
+constexpr std::array<Neighbor, 16> kNeighbors = {{
     {-15, 0}, {-1, 0}, {+1, 0}, {+15, 0},                                  // orthogonal
     {-14, 1}, {-16, 1}, {+14, 1}, {+16, 1},                                // diagonal
     {-28, 2}, {-30, 2}, {-32, 2}, {-2, 2}, {+2, 2}, {+28, 2}, {+30, 2}, {+32, 2}, // two steps away
@@ -92,7 +92,7 @@ void appendPatternTuple(std::string& out, const Lines& lines, std::int64_t side)
 GameEngine::GameEngine(BoardView& view) : Rnd(systemRandom), m_view(view) {}
 
 void GameEngine::OpenGame() {
-    putBlack(kCentreCell);
+    putBlack(kCenterCell);
     playing = true;
 }
 
@@ -179,7 +179,7 @@ std::string GameEngine::SearchString(std::string_view line, std::int64_t side) {
 bool GameEngine::PutAble(CellIndex cell, std::int64_t mode) const {
     const int widest = mode == 1 ? 2 : mode == 0 ? 1 : 0;
     std::int64_t sum = 0;
-    for (const auto& n : kNeighbours) {
+    for (const auto& n : kNeighbors) {
         if (n.modes > widest) {
             continue;
         }
@@ -200,20 +200,20 @@ std::string GameEngine::CaluculateAll(std::int64_t side) {
     }
 
     std::string list;
-    std::vector<CellIndex> neighbours;
+    std::vector<CellIndex> neighbors;
     // The neighbour list is complete before the first trial stone is placed.
     for (CellIndex k = 0; k < kCellCount; ++k) {
         if (board[static_cast<std::size_t>(k)] == code(StoneColor::Empty) && PutAble(k, 0)) {
             list += Str(k);
             list += ',';
-            neighbours.push_back(k);
+            neighbors.push_back(k);
         }
     }
 
     std::string cells;
     std::string tuples;
     std::string tuple;
-    for (const CellIndex k : neighbours) {
+    for (const CellIndex k : neighbors) {
         const Lines lines =
             linesThrough(k, [&](CellIndex i) { return i == k ? side : board[static_cast<std::size_t>(i)]; });
         tuple.clear();

@@ -17,7 +17,7 @@ using CellIndex = std::int64_t;
 
 constexpr std::int64_t kBoardSize = 15;
 constexpr CellIndex kCellCount = kBoardSize * kBoardSize;
-constexpr CellIndex kCentreCell = 112;
+constexpr CellIndex kCenterCell = 112;
 
 constexpr bool isCell(CellIndex i) { return i >= 0 && i < kCellCount; }
 

@@ -195,7 +195,7 @@ QImage BoardPainter::icon() {
 
     // Two neighbours on a diagonal, each on a crossing of the lines.
     const QPointF crossing = board.topLeft() + QPointF(14.0 + 64.0, 14.0 + 64.0);
-    StonePainter::paint(image, StonePainter::Colour::Black, crossing, 41.0);
-    StonePainter::paint(image, StonePainter::Colour::White, crossing + QPointF(64.0, 64.0), 41.0);
+    StonePainter::paint(image, StonePainter::Color::Black, crossing, 41.0);
+    StonePainter::paint(image, StonePainter::Color::White, crossing + QPointF(64.0, 64.0), 41.0);
     return image;
 }

@@ -11,14 +11,14 @@
 
 namespace {
 
-struct LightColours {
+struct LightColors {
     QColor top;
     QColor bottom;
     QColor rim;
     QColor glyph;
 };
 
-LightColours coloursOf(ControlPainter::Light light) {
+LightColors colorsOf(ControlPainter::Light light) {
     switch (light) {
     case ControlPainter::Light::Red:
         return {QColor(255, 120, 108), QColor(222, 58, 48), QColor(158, 34, 26), QColor(96, 8, 4, 215)};
@@ -32,53 +32,53 @@ LightColours coloursOf(ControlPainter::Light light) {
 
 } // namespace
 
-QImage ControlPainter::titleButton(Light light, Glyph glyph, int width, double centreX) {
+QImage ControlPainter::titleButton(Light light, Glyph glyph, int width, double centerX) {
     QImage image = Shading::transparent({width, 20});
-    const LightColours c = coloursOf(light);
-    const QPointF centre(centreX, 10.0);
+    const LightColors c = colorsOf(light);
+    const QPointF center(centerX, 10.0);
     const double r = 6.5;
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // The socket cut into the wood: dark where the upper edge shades it, light on the lower lip.
-    QLinearGradient socket(centre + QPointF(0, -r - 1.5), centre + QPointF(0, r + 1.5));
+    QLinearGradient socket(center + QPointF(0, -r - 1.5), center + QPointF(0, r + 1.5));
     socket.setColorAt(0.0, QColor(70, 40, 10, 120));
     socket.setColorAt(0.55, QColor(70, 40, 10, 40));
     socket.setColorAt(1.0, QColor(255, 245, 220, 150));
     p.setBrush(socket);
-    p.drawEllipse(centre, r + 1.3, r + 1.3);
+    p.drawEllipse(center, r + 1.3, r + 1.3);
 
-    QLinearGradient body(centre + QPointF(0, -r), centre + QPointF(0, r));
+    QLinearGradient body(center + QPointF(0, -r), center + QPointF(0, r));
     body.setColorAt(0.0, c.top);
     body.setColorAt(1.0, c.bottom);
     p.setBrush(body);
     p.setPen(QPen(c.rim, 0.9));
-    p.drawEllipse(centre, r - 0.2, r - 0.2);
+    p.drawEllipse(center, r - 0.2, r - 0.2);
     p.setPen(Qt::NoPen);
 
     // The glassy catch-light across the upper half, and a glow where light passes through the bottom.
-    QLinearGradient gloss(centre + QPointF(0, -r), centre + QPointF(0, 0.2));
+    QLinearGradient gloss(center + QPointF(0, -r), center + QPointF(0, 0.2));
     gloss.setColorAt(0.0, QColor(255, 255, 255, 200));
     gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setBrush(gloss);
-    p.drawEllipse(QRectF(centre.x() - 0.62 * r, centre.y() - 0.9 * r, 1.24 * r, 0.95 * r));
-    QRadialGradient glow(centre + QPointF(0, 0.75 * r), 0.7 * r);
+    p.drawEllipse(QRectF(center.x() - 0.62 * r, center.y() - 0.9 * r, 1.24 * r, 0.95 * r));
+    QRadialGradient glow(center + QPointF(0, 0.75 * r), 0.7 * r);
     glow.setColorAt(0.0, QColor(255, 255, 220, 90));
     glow.setColorAt(1.0, QColor(255, 255, 220, 0));
     p.setBrush(glow);
-    p.drawEllipse(centre, r - 0.8, r - 0.8);
+    p.drawEllipse(center, r - 0.8, r - 0.8);
 
     QPen pen(c.glyph, 1.5, Qt::SolidLine, Qt::RoundCap);
     p.setPen(pen);
     const double g = 2.7;
     if (glyph == Glyph::Cross) {
-        p.drawLine(centre + QPointF(-g, -g), centre + QPointF(g, g));
-        p.drawLine(centre + QPointF(-g, g), centre + QPointF(g, -g));
+        p.drawLine(center + QPointF(-g, -g), center + QPointF(g, g));
+        p.drawLine(center + QPointF(-g, g), center + QPointF(g, -g));
     } else if (glyph == Glyph::Minus) {
         pen.setWidthF(1.7);
         p.setPen(pen);
-        p.drawLine(centre + QPointF(-g - 0.6, 0), centre + QPointF(g + 0.6, 0));
+        p.drawLine(center + QPointF(-g - 0.6, 0), center + QPointF(g + 0.6, 0));
     }
     return image;
 }
@@ -106,7 +106,7 @@ QImage ControlPainter::woodButton(bool pressed) {
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(wood.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            QColor col = grain.colourAt(300.0 + y * 1.0 + 0.5, 40.0 + x * 1.0 + 0.5);
+            QColor col = grain.colorAt(300.0 + y * 1.0 + 0.5, 40.0 + x * 1.0 + 0.5);
             if (pressed) {
                 col = col.darker(110);
             }
@@ -166,6 +166,6 @@ QImage ControlPainter::sliderTrack() {
 QImage ControlPainter::sliderKnob() {
     QImage image = Shading::transparent({20, 20});
     // A small white stone as the knob: it reads as something to pick up and move.
-    StonePainter::paint(image, StonePainter::Colour::White, QPointF(10.0, 9.6), 7.6);
+    StonePainter::paint(image, StonePainter::Color::White, QPointF(10.0, 9.6), 7.6);
     return image;
 }

@@ -12,7 +12,7 @@ public:
 
     // A round button set into the wood. The circles of the three buttons are 18
     // pixels apart on the window, so the picture says where its circle's centre is.
-    static QImage titleButton(Light light, Glyph glyph, int width, double centreX);
+    static QImage titleButton(Light light, Glyph glyph, int width, double centerX);
     static QImage woodButton(bool pressed);
     static QImage sliderTrack();
     static QImage sliderKnob();

@@ -11,8 +11,8 @@ std::vector<PictureCatalogue::Entry> PictureCatalogue::all() {
     // left of the picture's middle, so the three circles stand almost evenly apart.
     std::vector<Entry> entries{
         {"Backpicture.png", BoardPainter::background()},
-        {"Black.png", StonePainter::cell(StonePainter::Colour::Black)},
-        {"White.png", StonePainter::cell(StonePainter::Colour::White)},
+        {"Black.png", StonePainter::cell(StonePainter::Color::Black)},
+        {"White.png", StonePainter::cell(StonePainter::Color::White)},
         {"rButton.png", CP::titleButton(CP::Light::Red, CP::Glyph::None, 18, 9.0)},
         {"rButtonX.png", CP::titleButton(CP::Light::Red, CP::Glyph::Cross, 18, 9.0)},
         {"yButton.png", CP::titleButton(CP::Light::Yellow, CP::Glyph::None, 18, 9.0)},

@@ -40,14 +40,14 @@ QImage PoofPainter::frame(int index) {
     const Stage& s = stages.at(static_cast<std::size_t>(index));
     QImage image = Shading::transparent({size, size});
     const Noise scatter(2024);
-    const QPointF centre(size / 2.0, size / 2.0 + 4.0);
+    const QPointF center(size / 2.0, size / 2.0 + 4.0);
 
     // Every frame uses the same billows, at its own distance and size, so the cloud
     // grows as one; as it breaks up the billows shrink unevenly and drift apart.
     QPainterPath cloud;
     // Overlapping billows must merge into one outline, not cancel each other out.
     cloud.setFillRule(Qt::WindingFill);
-    std::array<QPointF, billowCount> centres{};
+    std::array<QPointF, billowCount> centers{};
     std::array<double, billowCount> radii{};
     for (int i = 0; i < billowCount; ++i) {
         const double angle = 2.0 * std::numbers::pi * (i + 0.35 * scatter.hash(i, 0)) / billowCount;
@@ -55,13 +55,13 @@ QImage PoofPainter::frame(int index) {
         const double shrink = 1.0 - s.breakUp * 0.45 * scatter.hash(i, 2);
         const double r = s.billowRadius * (0.8 + 0.4 * scatter.hash(i, 3)) * shrink;
         const auto k = static_cast<std::size_t>(i);
-        centres[k] = centre + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85 + s.rise);
+        centers[k] = center + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85 + s.rise);
         radii[k] = r;
-        cloud.addEllipse(centres[k], r, r);
+        cloud.addEllipse(centers[k], r, r);
     }
     // The heart of the cloud, which thins out first as the puff breaks up.
     const double heart = s.spread * (1.0 - 0.7 * s.breakUp) + 4.0;
-    cloud.addEllipse(centre + QPointF(0, s.rise), heart, heart * 0.9);
+    cloud.addEllipse(center + QPointF(0, s.rise), heart, heart * 0.9);
     cloud = cloud.simplified();
 
     QImage layer = Shading::transparent(image.size());
@@ -80,24 +80,24 @@ QImage PoofPainter::frame(int index) {
             order[k] = k;
         }
         std::sort(order.begin(), order.end(),
-                  [&](std::size_t a, std::size_t b) { return centres[a].y() > centres[b].y(); });
+                  [&](std::size_t a, std::size_t b) { return centers[a].y() > centers[b].y(); });
         for (const std::size_t k : order) {
             const double r = radii[k];
-            QRadialGradient shade(centres[k] + QPointF(-0.4 * r, -0.45 * r), 1.5 * r);
+            QRadialGradient shade(centers[k] + QPointF(-0.4 * r, -0.45 * r), 1.5 * r);
             shade.setColorAt(0.0, QColor(255, 255, 255));
             shade.setColorAt(0.45, QColor(246, 246, 250));
             shade.setColorAt(0.8, QColor(214, 212, 226));
             shade.setColorAt(1.0, QColor(184, 180, 200));
             p.setBrush(shade);
             p.setPen(Qt::NoPen);
-            p.drawEllipse(centres[k], r, r);
+            p.drawEllipse(centers[k], r, r);
             // A faint crease along the lower edge of each billow.
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(150, 146, 168, 110), 1.0));
-            p.drawArc(QRectF(centres[k].x() - r, centres[k].y() - r, 2 * r, 2 * r), -150 * 16, 130 * 16);
+            p.drawArc(QRectF(centers[k].x() - r, centers[k].y() - r, 2 * r, 2 * r), -150 * 16, 130 * 16);
         }
         // The bright middle where the billows crowd together.
-        QRadialGradient heartLight(centre + QPointF(-4.0, s.rise - 6.0), heart);
+        QRadialGradient heartLight(center + QPointF(-4.0, s.rise - 6.0), heart);
         heartLight.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(230 * (1.0 - s.breakUp))));
         heartLight.setColorAt(1.0, QColor(255, 255, 255, 0));
         p.setPen(Qt::NoPen);
@@ -123,7 +123,7 @@ QImage PoofPainter::frame(int index) {
                 continue;
             }
             const QPointF at =
-                centre + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85 + s.rise);
+                center + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85 + s.rise);
             p.setPen(QPen(QColor(104, 98, 116, 190), 1.2));
             p.setBrush(QColor(244, 244, 248));
             p.drawEllipse(at, r, r);

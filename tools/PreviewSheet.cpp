@@ -94,8 +94,8 @@ QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pict
                                                          {0, 1, 2},
                                                          {14, 14, 1},
                                                          {13, 14, 2}}};
-    for (const auto& [row, col, colour] : stones) {
-        p.drawImage(25 + 40 * col, 20 + 40 * row, find(pictures, colour == 1 ? "Black.png" : "White.png"));
+    for (const auto& [row, col, color] : stones) {
+        p.drawImage(25 + 40 * col, 20 + 40 * row, find(pictures, color == 1 ? "Black.png" : "White.png"));
     }
     p.drawImage(23, 13, find(pictures, "rButtonX.png"));
     p.drawImage(41, 13, find(pictures, "yButton.png"));

@@ -81,13 +81,13 @@ void Shading::blur(QImage& image, double radius) {
 }
 
 QImage Shading::shadow(QSize size, const QPainterPath& shape, QPointF offset, double blurRadius,
-                       QColor colour) {
+                       QColor color) {
     QImage layer = transparent(size);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(colour);
+        p.setBrush(color);
         p.translate(offset);
         p.drawPath(shape);
     }

@@ -13,7 +13,7 @@ public:
     static void blur(QImage& image, double radius);
     // A layer of the given size holding the blurred, offset silhouette of the path.
     static QImage shadow(QSize size, const QPainterPath& shape, QPointF offset, double blurRadius,
-                         QColor colour);
+                         QColor color);
     static QImage transparent(QSize size);
     // Scales every pixel down linearly to nothing within `margin` pixels of the image's edge.
     static void fadeTowardsEdges(QImage& image, double margin);

@@ -54,7 +54,7 @@ double bandEdge(double f) {
 
 } // namespace
 
-void SoundSynth::normalise(std::vector<double>& samples, double target) {
+void SoundSynth::normalize(std::vector<double>& samples, double target) {
     double maxAbs = 0.0;
     for (const double s : samples) {
         maxAbs = std::max(maxAbs, std::abs(s));
@@ -113,7 +113,7 @@ std::vector<double> SoundSynth::pchin() {
         out[i] = v;
     }
     fadeEdges(out, 0.0004, 0.03);
-    normalise(out, peak);
+    normalize(out, peak);
     return out;
 }
 
@@ -136,7 +136,7 @@ std::vector<double> SoundSynth::boo() {
     fadeEdges(out, 0.015, 0.09);
     // A steady buzz is much denser than a click or a chime: a lower peak keeps it
     // from sounding louder than the others.
-    normalise(out, peak * 0.6);
+    normalize(out, peak * 0.6);
     return out;
 }
 
@@ -162,7 +162,7 @@ std::vector<double> SoundSynth::pinpon() {
         }
     }
     fadeEdges(out, 0.0, 0.12);
-    normalise(out, peak);
+    normalize(out, peak);
     return out;
 }
 
@@ -218,7 +218,7 @@ std::vector<double> SoundSynth::wea() {
     }
     fadeEdges(out, 0.025, 0.2);
     // A dense, steady voice: a little below the common peak to sound as loud as the chime.
-    normalise(out, peak * 0.8);
+    normalize(out, peak * 0.8);
     return out;
 }
 

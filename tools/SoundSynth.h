@@ -27,6 +27,6 @@ public:
     static std::vector<double> wea();    // a comic falling "wee-ah": the computer has won
 
 private:
-    static void normalise(std::vector<double>& samples, double target);
+    static void normalize(std::vector<double>& samples, double target);
     static void fadeEdges(std::vector<double>& samples, double fadeInSeconds, double fadeOutSeconds);
 };

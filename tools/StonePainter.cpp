@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-void StonePainter::paint(QImage& target, Colour colour, QPointF centre, double radius) {
+void StonePainter::paint(QImage& target, Color color, QPointF center, double radius) {
     QPainterPath disc;
-    disc.addEllipse(centre, radius, radius);
+    disc.addEllipse(center, radius, radius);
     // The shadow scales with the stone, so the knob and the icon cast the same kind of shadow.
     const double k = radius / 17.4;
     QImage shadow = Shading::shadow(target.size(), disc, QPointF(0.6 * k, 1.1 * k), 1.2 * k,
-                                    QColor(50, 30, 10, colour == Colour::Black ? 150 : 120));
+                                    QColor(50, 30, 10, color == Color::Black ? 150 : 120));
     // A stone fills nearly all of its cell, and the cell's picture ends where the
     // next cell begins: the shadow's faint tail is faded out towards the picture's
     // edges instead of being cut off in a hard line there.
@@ -22,17 +22,17 @@ void StonePainter::paint(QImage& target, Colour colour, QPointF centre, double r
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(0, 0, shadow);
-    paintBody(p, colour, centre, radius);
+    paintBody(p, color, center, radius);
 }
 
-void StonePainter::paintBody(QPainter& p, Colour colour, QPointF c, double r) {
+void StonePainter::paintBody(QPainter& p, Color color, QPointF c, double r) {
     QPainterPath disc;
     disc.addEllipse(c, r, r);
     p.save();
     p.setPen(Qt::NoPen);
     const QPointF light = c + QPointF(-0.38 * r, -0.45 * r);
 
-    if (colour == Colour::Black) {
+    if (color == Color::Black) {
         QRadialGradient body(light, 1.45 * r);
         body.setColorAt(0.0, QColor(96, 96, 100));
         body.setColorAt(0.22, QColor(48, 48, 52));
@@ -65,12 +65,12 @@ void StonePainter::paintBody(QPainter& p, Colour colour, QPointF c, double r) {
         // The growth lines of a clam shell: faint arcs across the stone, unevenly spaced.
         const Noise spacing(7);
         p.setBrush(Qt::NoBrush);
-        const QPointF arcCentre = c + QPointF(0.2 * r, 3.2 * r);
+        const QPointF arcCenter = c + QPointF(0.2 * r, 3.2 * r);
         double ring = 2.0 * r;
         for (int i = 0; ring < 4.4 * r; ++i) {
             const int alpha = 10 + static_cast<int>(14.0 * spacing.hash(i, 1));
             p.setPen(QPen(QColor(150, 140, 120, alpha), std::max(0.5, 0.04 * r)));
-            p.drawEllipse(arcCentre, ring, ring);
+            p.drawEllipse(arcCenter, ring, ring);
             ring += r * (0.07 + 0.1 * spacing.hash(i, 2));
         }
         p.setPen(Qt::NoPen);
@@ -89,9 +89,9 @@ void StonePainter::paintBody(QPainter& p, Colour colour, QPointF c, double r) {
     p.restore();
 }
 
-QImage StonePainter::cell(Colour colour) {
+QImage StonePainter::cell(Color color) {
     QImage image = Shading::transparent({40, 40});
     // The grid lines run through pixel 20 of the cell, so the stone is centred on that pixel's middle.
-    paint(image, colour, QPointF(20.5, 20.5), 17.4);
+    paint(image, color, QPointF(20.5, 20.5), 17.4);
     return image;
 }

@@ -9,13 +9,13 @@
 // and to the right. Used for the board's stones, the slider's knob and the icon.
 class StonePainter {
 public:
-    enum class Colour { Black, White };
+    enum class Color { Black, White };
 
     // Paints a stone with its shadow centred at `centre` into an existing picture.
-    static void paint(QImage& target, Colour colour, QPointF centre, double radius);
+    static void paint(QImage& target, Color color, QPointF center, double radius);
     // A cell's picture: the stone centred on the pixel where the grid lines cross.
-    static QImage cell(Colour colour);
+    static QImage cell(Color color);
 
 private:
-    static void paintBody(QPainter& p, Colour colour, QPointF c, double r);
+    static void paintBody(QPainter& p, Color color, QPointF c, double r);
 };

@@ -13,7 +13,7 @@ WoodGrain::Palette WoodGrain::honey() {
 
 WoodGrain::WoodGrain(std::uint32_t seed, Palette palette) : m_noise(seed), m_palette(palette) {}
 
-QColor WoodGrain::colourAt(double x, double y) const {
+QColor WoodGrain::colorAt(double x, double y) const {
     const Palette& p = m_palette;
     // The grain wanders slowly sideways as it runs down the board.
     const double meander = (m_noise.fbm(x * 0.004, y * 0.0011, 3) - 0.5) * 70.0;
@@ -51,8 +51,8 @@ void WoodGrain::fill(QImage& image, const QRect& area, QPointF origin) const {
             // Two samples per pixel across the grain soften the thin lines without blurring them.
             const double wx = origin.x() + x;
             const double wy = origin.y() + y + 0.5;
-            const QColor a = colourAt(wx + 0.25, wy);
-            const QColor b = colourAt(wx + 0.75, wy);
+            const QColor a = colorAt(wx + 0.25, wy);
+            const QColor b = colorAt(wx + 0.75, wy);
             line[x] = qRgba((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
                             (a.blue() + b.blue() + 1) / 2, 255);
         }

@@ -23,7 +23,7 @@ public:
 
     WoodGrain(std::uint32_t seed, Palette palette);
 
-    QColor colourAt(double x, double y) const;
+    QColor colorAt(double x, double y) const;
     // Fills the rectangle of the image; (x, y) of the wood start at origin, so two
     // pictures can show different parts of the same plank.
     void fill(QImage& image, const QRect& area, QPointF origin = {}) const;

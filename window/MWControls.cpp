@@ -11,20 +11,26 @@
 
 namespace {
 
-enum ButtonIndex : std::int64_t { Close = 0, Minimise = 1, Inert = 2, NewGameButton = 3 };
+// The picture buttons by their index in BCanvas. A scoped enumeration: inside the
+// board window's methods, Minimize would name the window's own method.
+enum class Button : std::int64_t { Close = 0, Minimize = 1, Inert = 2, NewGame = 3 };
+
+constexpr std::int64_t indexOf(Button button) {
+    return static_cast<std::int64_t>(button);
+}
 
 // The buttons that show another picture while the pointer is over them.
 struct HoverPictures {
-    std::int64_t button;
+    Button button;
     gui::Ref<gui::Picture> (*over)();
     gui::Ref<gui::Picture> (*away)();
 };
 constexpr std::array<HoverPictures, 2> kHoverPictures{
-    {{Close, rButtonX, rButton}, {Minimise, yButtonD, yButton}}};
+    {{Button::Close, rButtonX, rButton}, {Button::Minimize, yButtonD, yButton}}};
 
 const HoverPictures* hoverPicturesOf(const ButtonCanvas& button) {
     for (const auto& pictures : kHoverPictures) {
-        if (pictures.button == button.Index()) {
+        if (indexOf(pictures.button) == button.Index()) {
             return &pictures;
         }
     }
@@ -66,14 +72,14 @@ void MW::BCanvas_MouseExit(ButtonCanvas& button) {
 // Every button keeps its press, so the new-game button gets the release wherever it happens.
 bool MW::BCanvas_MouseDown(ButtonCanvas& button, std::int64_t /*x*/, std::int64_t /*y*/) {
     switch (button.Index()) {
-    case Close:
+    case indexOf(Button::Close):
         ZaveruModule::SetFrameDisplayAnimate();
         gui::Quit(0);
         break;
-    case Minimise:
+    case indexOf(Button::Minimize):
         ZaveruModule::WindowToDock();
         break;
-    case NewGameButton:
+    case indexOf(Button::NewGame):
         button.setBackdrop(WoodButton1());
         break;
     default:
@@ -83,7 +89,7 @@ bool MW::BCanvas_MouseDown(ButtonCanvas& button, std::int64_t /*x*/, std::int64_
 }
 
 void MW::BCanvas_MouseUp(ButtonCanvas& button, std::int64_t /*x*/, std::int64_t /*y*/) {
-    if (button.Index() != NewGameButton) {
+    if (button.Index() != indexOf(Button::NewGame)) {
         return;
     }
     NewGame();

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kCentre = 112;
+constexpr int kCenter = 112;
 
 void out(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -49,7 +49,7 @@ QWindow* board() {
     return gui::QtAccess::widget(MW::Instance())->windowHandle();
 }
 
-QPoint cellCentre(int cell) {
+QPoint cellCenter(int cell) {
     return {45 + 40 * (cell % 15), 40 + 40 * (cell / 15)};
 }
 
@@ -60,7 +60,7 @@ void click(QPoint at) {
 }
 
 void clickCell(int cell) {
-    click(cellCentre(cell));
+    click(cellCenter(cell));
 }
 
 void pressReset() {
@@ -122,7 +122,7 @@ void walk() {
     mark("refused");
     clickCell(0);
     mark("move");
-    clickCell(kCentre + 1);
+    clickCell(kCenter + 1);
     printBoard();
     mark("reset");
     pressReset();

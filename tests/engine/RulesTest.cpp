@@ -307,7 +307,7 @@ TEST(Attack, ScoresAndChoices) {
     }
 }
 
-TEST(RandomMove, DrawsFromTheNeighbourList) {
+TEST(RandomMove, DrawsFromTheNeighborList) {
     EngineFixture f;
     f.engine.putAbleStone = "96,97,98,";
     std::map<CellIndex, int> seen;

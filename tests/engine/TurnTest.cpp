@@ -245,8 +245,8 @@ TEST(Turn, AfterTheEndEveryPressIsIgnoredUntilANewGame) {
     EXPECT_FALSE(f.engine.putAbleStone.empty()); // left for the next turn to rewrite
     EXPECT_EQ(f.board.count(1), 1);
     EXPECT_EQ(f.board.count(2), 0);
-    EXPECT_EQ(f.at(kCentreCell), 1);
-    EXPECT_EQ(f.board.pictures[kCentreCell], CellPicture::Black);
+    EXPECT_EQ(f.at(kCenterCell), 1);
+    EXPECT_EQ(f.board.pictures[kCenterCell], CellPicture::Black);
     EXPECT_EQ(f.board.pictures[0], CellPicture::None);
     EXPECT_EQ(f.board.texts.back(), t(StatusText::GameStart));
     EXPECT_TRUE(f.engine.Stone_MouseDown(113, 0, 0));

@@ -98,7 +98,7 @@ protected:
     Probe window;
 };
 
-TEST_F(QtNativeWindowTest, StyleMaskWithoutTitleGivesAFramelessFixedSizeWindowThatCanMinimise) {
+TEST_F(QtNativeWindowTest, StyleMaskWithoutTitleGivesAFramelessFixedSizeWindowThatCanMinimize) {
     window.Handle().setStyleMask(4);
     const Qt::WindowFlags flags = gui::QtAccess::widget(window)->windowFlags();
     EXPECT_TRUE(flags & Qt::FramelessWindowHint);

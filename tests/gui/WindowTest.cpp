@@ -167,7 +167,7 @@ TEST(WindowBuild, ControlsOpenInCreationOrderBeforeTheWindowWhichIsThenShown) {
 
 // A window larger than the screen keeps its top-left corner on the screen, so that
 // what lies there (the board's buttons) stays within reach.
-TEST(WindowBuild, APlacedWindowIsCentredUnlessItsPositionWasSet) {
+TEST(WindowBuild, APlacedWindowIsCenteredUnlessItsPositionWasSet) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
         std::int64_t placement;

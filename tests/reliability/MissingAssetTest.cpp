@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCentre = 112;
+constexpr int kCenter = 112;
 
 // The 17 pictures and 4 sounds of the catalogue.
 const std::vector<std::string> kAssets = {
@@ -282,10 +282,10 @@ TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
     const std::string& afterMove = boards[0];
     const auto blacks = std::count(afterMove.begin(), afterMove.end(), '1');
     if (lacks(c, "Pchin.aiff")) {
-        EXPECT_EQ(afterMove[kCentre + 1], '0');
+        EXPECT_EQ(afterMove[kCenter + 1], '0');
         EXPECT_EQ(blacks, 1);
     } else {
-        EXPECT_EQ(afterMove[kCentre + 1], '2');
+        EXPECT_EQ(afterMove[kCenter + 1], '2');
         EXPECT_EQ(blacks, 2);
     }
     for (std::size_t i = 0; i < boards.size(); ++i) {

@@ -102,7 +102,7 @@ TEST(Pictures, CutoutsAreTransparentAllAroundTheirEdge) {
     }
 }
 
-TEST(Pictures, StonesAreOpaqueAndCentredOnTheGridCrossing) {
+TEST(Pictures, StonesAreOpaqueAndCenteredOnTheGridCrossing) {
     const QImage black = load("Black.png");
     const QImage white = load("White.png");
     // The grid lines run through pixel 20 of a cell, whose middle is at 20.5: the
@@ -141,7 +141,7 @@ TEST(Pictures, TheBoardIsOpaqueEverywhereBecauseItIsTheWindowsEdge) {
     }
 }
 
-TEST(Pictures, TheGridRunsThroughTheCellCentresWithTheFiveStarPoints) {
+TEST(Pictures, TheGridRunsThroughTheCellCentersWithTheFiveStarPoints) {
     const QImage board = load("Backpicture.png");
     ASSERT_FALSE(board.isNull());
     const auto lineX = [](int column) { return 45 + 40 * column; };
@@ -177,7 +177,7 @@ TEST(Pictures, TheGridRunsThroughTheCellCentresWithTheFiveStarPoints) {
     }
 }
 
-TEST(Pictures, TheStripBelowTheBoardIsCalmEnoughForGreyAndBlackText) {
+TEST(Pictures, TheStripBelowTheBoardIsCalmEnoughForGrayAndBlackText) {
     const QImage board = load("Backpicture.png");
     ASSERT_FALSE(board.isNull());
     // The status text (x 277 .. 477, y 632 .. 652) and the slider's grey 10-pixel

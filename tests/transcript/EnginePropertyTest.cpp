@@ -181,7 +181,7 @@ private:
             }
         }
         if (stones.empty()) {
-            stones.push_back(kCentreCell);
+            stones.push_back(kCenterCell);
         }
         const CellIndex s =
             stones[static_cast<std::size_t>(uniform(0, static_cast<std::int64_t>(stones.size()) - 1))];
@@ -208,7 +208,7 @@ private:
         m_script << "newgame\n";
         m_engine.NewGame();
         for (CellIndex i = 0; i < kCellCount; ++i) {
-            const auto expected = i == kCentreCell ? 1 : 0;
+            const auto expected = i == kCenterCell ? 1 : 0;
             ASSERT_EQ(m_board.values[static_cast<std::size_t>(i)], expected) << "cell " << i << "\n"
                                                                              << where();
         }

@@ -50,10 +50,10 @@ TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
     }
 }
 
-TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
+TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimize) {
     struct Case {
         std::int64_t gap;
-        bool minimised;
+        bool minimized;
     } cases[] = {{0, true}, {29, true}, {30, false}, {31, false}, {600, false}};
     for (const Case& c : cases) {
         gui::QtAccess::widget(board)->showNormal();
@@ -64,7 +64,7 @@ TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
         EXPECT_EQ(board.doubleClick, static_cast<double>(first));
         AdvanceClock(c.gap);
         click(kBackground);
-        EXPECT_EQ(gui::QtAccess::widget(board)->isMinimized(), c.minimised) << c.gap;
+        EXPECT_EQ(gui::QtAccess::widget(board)->isMinimized(), c.minimized) << c.gap;
         // The second press is the reference for the next one, minimising or not.
         EXPECT_EQ(board.doubleClick, static_cast<double>(Clock())) << c.gap;
         EXPECT_EQ(board.downX, kBackground.x()) << c.gap;
@@ -73,25 +73,25 @@ TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimise) {
 }
 
 // A user's double click reaches the widgets as a press and then a double-click event.
-TEST_F(BackgroundMouse, ADoubleClickOnTheBackgroundMinimises) {
+TEST_F(BackgroundMouse, ADoubleClickOnTheBackgroundMinimizes) {
     QTest::mouseDClick(qwindow(), Qt::LeftButton, {}, kTopStrip);
     EXPECT_TRUE(gui::QtAccess::widget(board)->isMinimized());
 }
 
 TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
     const auto& slider = *board.CustomSulider1;
-    const QPoint sliderCorner = centreOf(slider) - QPoint(50, 13); // the slider is 100 × 27
+    const QPoint sliderCorner = centerOf(slider) - QPoint(50, 13); // the slider is 100 × 27
     struct Case {
         const char* what;
         QPoint at;
     } cases[] = {
-        {"the black stone", cellCentre(112)},
-        {"an empty cell far from the stones", cellCentre(0)},
-        {"the inert button", centreOf(*board.BCanvas(2))},
-        {"the minimise button", centreOf(*board.BCanvas(1))},
-        {"the new-game button's caption", centreOf(*board.Lavels(1))},
-        {"the status text", centreOf(*board.Lavels(0))},
-        {"the slider's knob", centreOf(*slider.SliderHeadCV)},
+        {"the black stone", cellCenter(112)},
+        {"an empty cell far from the stones", cellCenter(0)},
+        {"the inert button", centerOf(*board.BCanvas(2))},
+        {"the minimise button", centerOf(*board.BCanvas(1))},
+        {"the new-game button's caption", centerOf(*board.Lavels(1))},
+        {"the status text", centerOf(*board.Lavels(0))},
+        {"the slider's knob", centerOf(*slider.SliderHeadCV)},
         {"the slider's track beside the knob", sliderCorner + QPoint(30, 10)},
         {"the slider's scale caption", sliderCorner + QPoint(40, 23)},
     };

@@ -151,11 +151,11 @@ void BoardTest::click(QPoint at) {
     release(at);
 }
 
-QPoint BoardTest::cellCentre(CellIndex cell) {
+QPoint BoardTest::cellCenter(CellIndex cell) {
     return {static_cast<int>(25 + 40 * (cell % 15) + 20), static_cast<int>(20 + 40 * (cell / 15) + 20)};
 }
 
-QPoint BoardTest::centreOf(const gui::RectControl& control) const {
+QPoint BoardTest::centerOf(const gui::RectControl& control) const {
     const QWidget* w = gui::QtAccess::widget(control);
     return w->mapTo(gui::QtAccess::widget(board), w->rect().center());
 }

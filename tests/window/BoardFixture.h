@@ -63,9 +63,9 @@ protected:
     void release(QPoint at);
     void click(QPoint at);
 
-    static QPoint cellCentre(CellIndex cell);
+    static QPoint cellCenter(CellIndex cell);
     // The centre of a control, in window coordinates (controls inside the slider included).
-    QPoint centreOf(const gui::RectControl& control) const;
+    QPoint centerOf(const gui::RectControl& control) const;
     // A resting place on the background: no control lies under it.
     static constexpr QPoint kBackground{620, 668};
 

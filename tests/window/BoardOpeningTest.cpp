@@ -25,7 +25,7 @@ bool fullyTransparent(const gui::Picture& picture) {
 
 // The cells open before the window does: the centre stone put by the window's Open
 // must survive the blank picture each cell gives itself when it opens.
-TEST(BoardOpening, BlackOnTheCentreAndBlankPicturesEverywhereElse) {
+TEST(BoardOpening, BlackOnTheCenterAndBlankPicturesEverywhereElse) {
     const Opening& o = OpeningState();
     EXPECT_EQ(o.value[112], 1);
     EXPECT_EQ(o.picture[112], Black());

@@ -39,13 +39,13 @@ TEST_F(ButtonTest, TheNewGameComesAtTheReleaseWhereverItHappens) {
     const auto at = [this](Place place) {
         switch (place) {
         case Place::Button:
-            return centreOf(*board.BCanvas(3));
+            return centerOf(*board.BCanvas(3));
         case Place::Caption:
-            return centreOf(*board.Lavels(1));
+            return centerOf(*board.Lavels(1));
         case Place::Background:
             return kBackground;
         case Place::Cell:
-            return cellCentre(0);
+            return cellCenter(0);
         case Place::OutsideTheWindow:
             break;
         }
@@ -63,7 +63,7 @@ TEST_F(ButtonTest, TheNewGameComesAtTheReleaseWhereverItHappens) {
     };
     for (const Case& c : cases) {
         board.NewGame();
-        click(cellCentre(113));
+        click(cellCenter(113));
         ASSERT_EQ(board.Stone(113)->value, 2) << c.what;
         const std::string midGame = boardPicture();
 
@@ -87,7 +87,7 @@ TEST_F(ButtonTest, TheNewGameComesAtTheReleaseWhereverItHappens) {
     }
 }
 
-TEST_F(ButtonTest, HoverPicturesOnlyOnCloseAndMinimise) {
+TEST_F(ButtonTest, HoverPicturesOnlyOnCloseAndMinimize) {
     struct Case {
         std::int64_t button;
         gui::Ref<gui::Picture> over;
@@ -100,7 +100,7 @@ TEST_F(ButtonTest, HoverPicturesOnlyOnCloseAndMinimise) {
     };
     const gui::Ref<gui::Picture> normal[] = {rButton(), yButton(), gButton(), WoodButton0()};
     for (const Case& c : cases) {
-        move(centreOf(*board.BCanvas(c.button)));
+        move(centerOf(*board.BCanvas(c.button)));
         for (std::int64_t b = 0; b < 4; ++b) {
             EXPECT_EQ(board.BCanvas(b)->Backdrop(), b == c.button ? c.over : normal[b])
                 << c.button << " over, " << b;
@@ -110,32 +110,32 @@ TEST_F(ButtonTest, HoverPicturesOnlyOnCloseAndMinimise) {
     }
 }
 
-TEST_F(ButtonTest, MovingStraightFromCloseToMinimiseSwapsBothPictures) {
-    move(centreOf(*board.BCanvas(0)));
-    move(centreOf(*board.BCanvas(1)));
+TEST_F(ButtonTest, MovingStraightFromCloseToMinimizeSwapsBothPictures) {
+    move(centerOf(*board.BCanvas(0)));
+    move(centerOf(*board.BCanvas(1)));
     EXPECT_EQ(board.BCanvas(0)->Backdrop(), rButton());
     EXPECT_EQ(board.BCanvas(1)->Backdrop(), yButtonD());
-    move(centreOf(*board.BCanvas(2)));
+    move(centerOf(*board.BCanvas(2)));
     EXPECT_EQ(board.BCanvas(1)->Backdrop(), yButton());
 }
 
 TEST_F(ButtonTest, TheInertButtonDoesNothing) {
-    click(cellCentre(113));
+    click(cellCenter(113));
     const std::string before = boardPicture();
     const std::string status = board.Lavels(0)->Text();
     Native().messages.clear();
-    click(centreOf(*board.BCanvas(2)));
+    click(centerOf(*board.BCanvas(2)));
     EXPECT_EQ(boardPicture(), before);
     EXPECT_EQ(board.Lavels(0)->Text(), status);
     EXPECT_TRUE(Native().messages.empty());
     EXPECT_FALSE(gui::QtAccess::widget(board)->isMinimized());
 }
 
-TEST_F(ButtonTest, TheMinimiseButtonSendsTheBoardWindowIntoTheDockAndLeavesTheGame) {
-    click(cellCentre(113));
+TEST_F(ButtonTest, TheMinimizeButtonSendsTheBoardWindowIntoTheDockAndLeavesTheGame) {
+    click(cellCenter(113));
     const std::string before = boardPicture();
     Native().messages.clear();
-    click(centreOf(*board.BCanvas(1)));
+    click(centerOf(*board.BCanvas(1)));
     const auto sent = messagesTo(board.Handle());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].selector, "miniaturize:");
@@ -148,8 +148,8 @@ TEST_F(ButtonTest, TheMinimiseButtonSendsTheBoardWindowIntoTheDockAndLeavesTheGa
 TEST_F(ButtonTest, TheCloseButtonRunsTheQuitAnimationThenEndsTheEventLoop) {
     board.setLeft(37);
     board.setTop(200);
-    press(centreOf(*board.BCanvas(0)));
-    release(centreOf(*board.BCanvas(0)));
+    press(centerOf(*board.BCanvas(0)));
+    release(centerOf(*board.BCanvas(0)));
 
     const auto sent = messagesTo(board.Handle());
     ASSERT_EQ(sent.size(), 1u);

@@ -91,7 +91,7 @@ TEST_F(PoofTest, ANewGameLeavesARunningPuffOfSmokeAlone) {
     ZaveruModule::ShowsPoofAnimation(500, 20);
     tick();
     tick();
-    click(centreOf(*board.BCanvas(3)));
+    click(centerOf(*board.BCanvas(3)));
     EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です");
     EXPECT_EQ(board.poofCount, 2);
     EXPECT_EQ(board.poofTimer->Mode(), gui::Timer::ModeMultiple);

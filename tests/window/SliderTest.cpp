@@ -12,7 +12,7 @@ namespace {
 class SliderTest : public BoardTest {
 protected:
     CustomSulider& slider() { return *board.CustomSulider1; }
-    QPoint knobCentre() { return centreOf(*slider().SliderHeadCV); }
+    QPoint knobCenter() { return centerOf(*slider().SliderHeadCV); }
     std::vector<double> alphasSent() {
         std::vector<double> alphas;
         for (const Message& m : messagesTo(board.Handle())) {
@@ -31,7 +31,7 @@ TEST_F(SliderTest, TheKnobFollowsThePointerBetweenTheEndsAndEveryStepSendsTheOpa
         std::int64_t knob;
     } steps[] = {{-40, 40}, {-41, 39}, {-200, 0}, {-190, 0}, {-80, 0},
                  {-70, 10}, {0, 80},   {100, 80}, {-1, 79}};
-    const QPoint pressed = knobCentre() + QPoint(3, 0);
+    const QPoint pressed = knobCenter() + QPoint(3, 0);
     press(pressed);
     std::vector<double> expected;
     for (const Step& s : steps) {
@@ -51,7 +51,7 @@ TEST_F(SliderTest, TheKnobFollowsThePointerBetweenTheEndsAndEveryStepSendsTheOpa
 }
 
 TEST_F(SliderTest, VerticalMovementMovesNothingButStillSendsTheOpacity) {
-    const QPoint pressed = knobCentre();
+    const QPoint pressed = knobCenter();
     press(pressed);
     move(pressed + QPoint(0, -30));
     move(pressed + QPoint(0, 25));
@@ -64,11 +64,11 @@ TEST_F(SliderTest, VerticalMovementMovesNothingButStillSendsTheOpacity) {
 
 TEST_F(SliderTest, APressOnTheTrackOrAClickOnTheKnobChangesNothing) {
     // The track lets its press go, so moving on and releasing elsewhere does nothing.
-    const QPoint track = centreOf(*slider().SliderLineCV) - QPoint(30, 0);
+    const QPoint track = centerOf(*slider().SliderLineCV) - QPoint(30, 0);
     press(track);
     move(track + QPoint(-20, 0));
     release(track + QPoint(-20, 0));
-    click(knobCentre());
+    click(knobCenter());
     EXPECT_EQ(slider().SliderHeadCV->Left(), 80);
     EXPECT_EQ(slider().Value, 100);
     EXPECT_TRUE(alphasSent().empty());

@@ -96,7 +96,7 @@ std::int64_t count(const MW& board, std::int64_t value) {
 using TurnTest = BoardTest;
 
 TEST_F(TurnTest, APressNearAStonePlaysWhiteAndTheComputerAnswersWithinThePress) {
-    press(cellCentre(113));
+    press(cellCenter(113));
     EXPECT_EQ(board.Stone(113)->value, 2);
     EXPECT_EQ(board.Stone(113)->Backdrop(), White());
     EXPECT_EQ(count(board, 2), 1);
@@ -110,11 +110,11 @@ TEST_F(TurnTest, APressNearAStonePlaysWhiteAndTheComputerAnswersWithinThePress) 
     EXPECT_TRUE(status == "白番ですよ！！" || status == "白番ですよ1！！") << status;
     EXPECT_TRUE(board.playing);
     EXPECT_EQ(soundsPlaying(), "Pchin");
-    release(cellCentre(113));
+    release(cellCenter(113));
 }
 
 TEST_F(TurnTest, ADoubleClickOnACellPlaysOneTurn) {
-    QTest::mouseDClick(qwindow(), Qt::LeftButton, {}, cellCentre(113));
+    QTest::mouseDClick(qwindow(), Qt::LeftButton, {}, cellCenter(113));
     EXPECT_EQ(board.Stone(113)->value, 2);
     EXPECT_EQ(count(board, 2), 1);
     EXPECT_EQ(count(board, 1), 2);
@@ -141,7 +141,7 @@ TEST_F(TurnTest, PressesThatCannotBeAMoveChangeNothing) {
         board.Lavels(0)->setText("before");
         const auto picture = board.Stone(c.cell)->Backdrop();
         const std::string before = boardPicture();
-        click(cellCentre(c.cell));
+        click(cellCenter(c.cell));
         EXPECT_EQ(boardPicture(), before) << c.what;
         EXPECT_EQ(board.Stone(c.cell)->Backdrop(), picture) << c.what;
         EXPECT_EQ(board.Lavels(0)->Text(), "before") << c.what;
@@ -153,41 +153,41 @@ TEST_F(TurnTest, PressesThatCannotBeAMoveChangeNothing) {
 TEST_F(TurnTest, ADoubleThreeIsTakenBackAndTheUserMovesAgain) {
     setBoard(kDoubleThreeAt94);
     const std::string before = boardPicture();
-    click(cellCentre(94));
+    click(cellCenter(94));
     EXPECT_EQ(board.Lavels(0)->Text(), "33ですよ！！");
     EXPECT_EQ(soundsPlaying(), "Pchin Boo");
     EXPECT_EQ(boardPicture(), before);
     EXPECT_FALSE(board.Stone(94)->Backdrop());
     EXPECT_TRUE(board.playing);
 
-    click(cellCentre(113));
+    click(cellCenter(113));
     EXPECT_EQ(board.Stone(113)->value, 2);
     EXPECT_EQ(count(board, 1), 2);
 }
 
 TEST_F(TurnTest, AfterTheUsersFiveOnlyTheNewGameButtonLetsPressesCountAgain) {
     setBoard(kWhiteFourEndingAt50);
-    click(cellCentre(50));
+    click(cellCenter(50));
     EXPECT_EQ(board.Lavels(0)->Text(), "あなたの勝ちです！！");
     EXPECT_EQ(soundsPlaying(), "Pchin Pinpon");
     EXPECT_FALSE(board.playing);
 
-    click(cellCentre(113));
+    click(cellCenter(113));
     EXPECT_EQ(board.Stone(113)->value, 0);
 
-    click(centreOf(*board.BCanvas(3)));
+    click(centerOf(*board.BCanvas(3)));
     EXPECT_EQ(boardPicture(), rows(kFresh));
     EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です");
     EXPECT_TRUE(board.playing);
 
-    click(cellCentre(113));
+    click(cellCenter(113));
     EXPECT_EQ(board.Stone(113)->value, 2);
     EXPECT_EQ(count(board, 1), 2);
 }
 
 TEST_F(TurnTest, TheComputersFiveEndsTheGameAndStartsThePuffOfSmoke) {
     setBoard(kBlackFour);
-    click(cellCentre(113));
+    click(cellCenter(113));
     EXPECT_EQ(board.Lavels(0)->Text(), "マックの勝ちです、参ったか！！");
     EXPECT_EQ(soundsPlaying(), "Pchin Wea");
     EXPECT_FALSE(board.playing);

@@ -31,16 +31,16 @@ TEST_F(WindowEffects, TheQuitAnimationsFrameDependsOnLeftOnly) {
     }
 }
 
-TEST_F(WindowEffects, MakeWindowTransparentSendsAClearColourThenNotOpaqueThenTheShadow) {
+TEST_F(WindowEffects, MakeWindowTransparentSendsAClearColorThenNotOpaqueThenTheShadow) {
     PoofWindow& poof = PoofWindow::Instance();
     gui::NativeWindow& handle = poof.Handle();
-    const void* colourClass = ZaveruModule::NSClassFromString("NSColor");
+    const void* colorClass = ZaveruModule::NSClassFromString("NSColor");
     Native().messages.clear();
     ZaveruModule::MakeWindowTransparent(handle);
     ZaveruModule::MakeWindowTransparent(handle); // the same again at every paint
     const std::vector<Message> once{
         {nullptr, "NSClassFromString:NSColor", {}},
-        {colourClass, "colorWithCalibratedWhite:alpha:", {1.0, 0.0}},
+        {colorClass, "colorWithCalibratedWhite:alpha:", {1.0, 0.0}},
         {&handle, "setBackgroundColor:", {1.0, 0.0}},
         {&handle, "setOpaque:", {0}},
         {&handle, "invalidateShadow", {}},

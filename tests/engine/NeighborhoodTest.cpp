@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-TEST(Neighbourhood, PutAbleTable) {
+TEST(Neighborhood, PutAbleTable) {
     struct Case {
         std::vector<CellIndex> stones;
         CellIndex cell;
@@ -41,7 +41,7 @@ TEST(Neighbourhood, PutAbleTable) {
     }
 }
 
-TEST(Neighbourhood, NothingIsReachedAboveTheTopRowOrBelowTheBottomRow) {
+TEST(Neighborhood, NothingIsReachedAboveTheTopRowOrBelowTheBottomRow) {
     // PutAble(7, 0) may see only 6, 8, 21, 22, 23; PutAble(224, 0) only 208, 209, 210, 223.
     const auto seen = [](CellIndex cell) {
         std::vector<CellIndex> cells;
@@ -58,13 +58,13 @@ TEST(Neighbourhood, NothingIsReachedAboveTheTopRowOrBelowTheBottomRow) {
     EXPECT_EQ(seen(224), (std::vector<CellIndex>{208, 209, 210, 223}));
 }
 
-TEST(Neighbourhood, CandidateReportOfTheCentreStone) {
+TEST(Neighborhood, CandidateReportOfTheCenterStone) {
     EngineFixture f;
     f.board.values[112] = 1;
     EXPECT_EQ(f.engine.CaluculateAll(1), "96,97,98,111,113,126,127,128,**");
 }
 
-TEST(Neighbourhood, CandidateReportOfTwoBlackStones) {
+TEST(Neighborhood, CandidateReportOfTwoBlackStones) {
     EngineFixture f;
     f.board.values[111] = 1;
     f.board.values[112] = 1;
@@ -72,7 +72,7 @@ TEST(Neighbourhood, CandidateReportOfTwoBlackStones) {
               "95,96,97,98,110,113,125,126,127,128,*110;113;*00111000,,,;00111000,,,;");
 }
 
-TEST(Neighbourhood, CandidateSearchLeavesTheBoardAsItFoundIt) {
+TEST(Neighborhood, CandidateSearchLeavesTheBoardAsItFoundIt) {
     EngineFixture f(R"(
 ...............
 ...............
@@ -105,7 +105,7 @@ TEST(Neighbourhood, CandidateSearchLeavesTheBoardAsItFoundIt) {
 // The report must be what trying a stone on the board itself gives: for every neighbour
 // in turn, its line report taken while it holds the stone. Random boards, sparse to
 // dense, some with cell codes that are no stone, for the computer's side and others.
-TEST(Neighbourhood, CandidateReportIsWhatATrialStoneOnTheBoardGives) {
+TEST(Neighborhood, CandidateReportIsWhatATrialStoneOnTheBoardGives) {
     const auto byTrialStones = [](EngineFixture& f, std::int64_t side) {
         std::string list, cells, tuples;
         for (CellIndex k = 0; k < kCellCount; ++k) {
@@ -144,7 +144,7 @@ TEST(Neighbourhood, CandidateReportIsWhatATrialStoneOnTheBoardGives) {
     }
 }
 
-TEST(Neighbourhood, NoEmptyCellNextToAStoneGivesThreeEmptyFields) {
+TEST(Neighborhood, NoEmptyCellNextToAStoneGivesThreeEmptyFields) {
     EngineFixture f;
     EXPECT_EQ(f.engine.CaluculateAll(1), "**");
     f.board.values.fill(2);
