@@ -109,6 +109,7 @@ void AudioDevice::watchSilence() {
         m_timer = new QTimer(app);
         m_timer->setSingleShot(true);
         QObject::connect(m_timer, &QTimer::timeout, [this] { silenceCheck(); });
+        QObject::connect(m_timer, &QObject::destroyed, [this] { m_timer = nullptr; });
     }
     m_timer->start(kSilenceCheck);
 }

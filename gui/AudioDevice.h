@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -69,7 +67,8 @@ private:
     std::chrono::milliseconds m_idleDelay = kIdleDelay;
     // Set once every voice has gone quiet; the next check then closes the device.
     bool m_quiet = false;
-    QPointer<QTimer> m_timer;
+    // Owned by the Qt application, which may delete it first; cleared when it goes.
+    QTimer* m_timer = nullptr;
 };
 
 } // namespace gui
