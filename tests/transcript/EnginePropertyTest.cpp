@@ -8,6 +8,7 @@
 #include "engine/StatusTexts.h"
 #include "engine/TextRoutines.h"
 #include "tests/support/PlainBoard.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,7 @@ std::string_view pictureName(CellPicture p) {
 class Session {
 public:
     explicit Session(std::uint64_t seed) : m_seed(seed), m_random(seed) {
-        m_engine.Rnd = [this] {
-            m_drewRandom = true;
-            return m_nextRandom;
-        };
+        m_engine.Rnd = m_randoms.source();
         m_engine.OpenGame();
     }
 
@@ -145,8 +143,7 @@ private:
     std::mt19937_64 m_random;
     PlainBoard m_board;
     GameEngine m_engine{m_board};
-    double m_nextRandom = 0.0;
-    bool m_drewRandom = false;
+    ScriptedRandom m_randoms;
     std::ostringstream m_script;
 
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random) < p; }
@@ -221,16 +218,17 @@ private:
     }
 
     void press(CellIndex k) {
-        m_nextRandom = pickRandom();
-        m_drewRandom = false;
+        const double random = pickRandom();
+        m_randoms = {random};
+        const std::size_t drawsBefore = m_randoms.draws();
         m_board.clearRecords();
         const Snapshot before(m_board, m_engine);
 
         const bool result = m_engine.Stone_MouseDown(k, 0, 0);
 
-        if (m_drewRandom) {
+        if (m_randoms.draws() != drawsBefore) {
             m_script.precision(17);
-            m_script << "rnd " << m_nextRandom << '\n';
+            m_script << "rnd " << random << '\n';
         }
         m_script << "press " << k << '\n';
         const Snapshot after(m_board, m_engine);

@@ -2,9 +2,9 @@
 
 #include "engine/GameEngine.h"
 #include "tests/support/PlainBoard.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -34,21 +34,28 @@ public:
 
     struct ScriptError {
         std::size_t line = 0; // 1-based
-        std::string text;
+        std::string reason;
+        std::string text; // the line as written, empty when the reason says it all
     };
+
+    // Bounds on what a script may be, so no input can exhaust memory: a longer line is
+    // a mistake, and reading stops at the first of too many mistakes or commands.
+    static constexpr std::size_t kMaxLineLength = 4096;
+    static constexpr std::size_t kMaxErrors = 20;
+    static constexpr std::size_t kMaxCommands = 1'000'000;
 
     // Starts the game as the window opens it: black on the centre, game on.
     TranscriptDriver();
 
-    // Reads a whole script. Every line that is no command is reported in `errors`;
-    // the commands of the good lines are returned either way.
+    // Reads a whole script. Every line that is no command is reported in `errors` with
+    // the reason; the commands of the good lines are returned either way.
     static std::vector<Command> parse(std::istream& in, std::vector<ScriptError>& errors);
 
     // Runs one command and writes its record (nothing for "rnd").
     void execute(const Command& command, std::ostream& out);
 
-    // The whole program: parse, refuse a bad script with exit status 2 before playing
-    // any of it, else play it and answer 0.
+    // The whole program: parse, refuse a bad or unreadable script with exit status 2
+    // before playing any of it, else play it and answer 0.
     static int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
     const PlainBoard& board() const { return m_board; }
@@ -57,7 +64,7 @@ public:
 private:
     PlainBoard m_board;
     GameEngine m_engine{m_board};
-    std::deque<double> m_randoms;
+    ScriptedRandom m_randoms;
 
     void writeBoardAndState(std::ostream& out) const;
 };

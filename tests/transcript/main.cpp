@@ -3,6 +3,9 @@
 
 #include "tests/transcript/TranscriptDriver.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -12,9 +15,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argc == 2) {
-        std::ifstream script(argv[1]);
+        // A folder opens like a file on Linux and only fails at the first read.
+        std::error_code error;
+        if (std::filesystem::is_directory(argv[1], error)) {
+            std::cerr << "quorvel_transcript: cannot read " << argv[1] << ": it is a folder, not a script\n";
+            return 2;
+        }
+        std::ifstream script(argv[1], std::ios::binary);
         if (!script) {
-            std::cerr << "quorvel_transcript: cannot read " << argv[1] << '\n';
+            std::cerr << "quorvel_transcript: cannot read " << argv[1] << ": " << std::strerror(errno)
+                      << '\n';
             return 2;
         }
         return TranscriptDriver::runScript(script, std::cout, std::cerr);
