@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Start-up time to a visible board window, peak resident memory, and idle CPU before
-# and after a sound, measured on a private Xvfb with a window manager.
+# and after a sound, measured in a private desktop session (session bus, Xvfb with a
+# window manager, a HOME and runtime folder of its own).
 # Usage: bench/startup.sh [binary] [runs]
 # One warm-up run comes first and is not counted, so the figures are for a warm start
 # (libraries, fonts and pictures in the page cache).
 set -euo pipefail
 BINARY=$(readlink -f "${1:-build/bin/quorvel}")
 RUNS=${2:-7}
-source "$(dirname "$0")/../tests/e2e/x11session.sh"
+source "$(dirname "$0")/../tests/support/x11session.sh"
 start_x
 
 # The first window the program shows is the board; polling stays cheap (one xdotool
 # call), and the window's size is checked once it has shown.
-first_visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
+first_visible() {
+    WID=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)
+    [ -n "$WID" ] || process_gone "$1"
+}
 
 # "tid nanoseconds-on-CPU" for every live thread of the process.
 thread_cpu_ns() {
@@ -27,24 +31,16 @@ thread_cpu_ns() {
 # thread has ended (the device closes after a few seconds of silence; waited for at
 # most 20 s), CPU is measured over 10 s as above. Sets sound_idle_us and audio_closed.
 audio_threads() { grep -l '^SDLAudio' /proc/"$1"/task/*/comm 2>/dev/null | wc -l; }
+audio_open() { [ "$(audio_threads "$1")" -gt 0 ]; }
+audio_closed() { [ "$(audio_threads "$1")" -eq 0 ]; }
 measure_idle_after_sound() {
-    local pid=$1 wid=$2 ox oy i before after
-    read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-    xdotool mousemove --sync $((ox + 45 + 40 * 8)) $((oy + 40 + 40 * 7)) mousedown 1
-    sleep 0.05
-    xdotool mouseup 1
-    for i in $(seq 100); do
-        [ "$(audio_threads "$pid")" -gt 0 ] && break
-        sleep 0.05
-    done
-    [ "$(audio_threads "$pid")" -gt 0 ] || fail "the press on a cell made no sound"
+    local pid=$1 before after
+    click_cell 113
+    wait_until 5 audio_open "$pid" || fail "the press on a cell made no sound"
     audio_closed=no
-    for i in $(seq 200); do
-        [ "$(audio_threads "$pid")" -eq 0 ] && audio_closed=yes && break
-        sleep 0.1
-    done
+    wait_until --every 0.1 20 audio_closed "$pid" && audio_closed=yes
     before=$(thread_cpu_ns "$pid")
-    sleep 10
+    nap 10
     after=$(thread_cpu_ns "$pid")
     sound_idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
 }
@@ -53,16 +49,14 @@ times=()
 peaks=()
 for run in $(seq 0 "$RUNS"); do
     t0=$(date +%s%N)
-    HOME="$E2E_TMP/home" SDL_AUDIODRIVER=dummy "$BINARY" >/dev/null 2>&1 &
+    "$BINARY" >/dev/null 2>&1 &
     pid=$!
-    E2E_PIDS+=($pid)
-    until wid=$(first_visible "$pid") && [ -n "$wid" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
-        sleep 0.002
-    done
+    track_pid "$pid"
+    wait_until --every 0.002 30 first_visible "$pid" || fail "no window showed within 30 s"
     t1=$(date +%s%N)
-    [ "$(window_size "$wid")" = "650x680" ] || fail "the first window shown is $(window_size "$wid"), not the board"
-    sleep 0.5
+    [ -n "$WID" ] || fail "the program ended before its window showed"
+    [ "$(window_size "$WID")" = "${WindowWidth}x$WindowHeight" ] || fail "the first window shown is $(window_size "$WID"), not the board"
+    nap 0.5
     if [ "$run" -gt 0 ]; then
         peaks+=("$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")")
         times+=("$(((t1 - t0) / 1000000))")
@@ -72,10 +66,10 @@ for run in $(seq 0 "$RUNS"); do
         # sounding, per thread in nanoseconds (schedstat), since the process's own
         # counters tick in 10 ms steps, too coarse for the goal.
         before=$(thread_cpu_ns "$pid")
-        sleep 10
+        nap 10
         after=$(thread_cpu_ns "$pid")
         idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
-        measure_idle_after_sound "$pid" "$wid"
+        measure_idle_after_sound "$pid"
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true

@@ -18,6 +18,7 @@
 #include "gui/RuntimeException.h"
 #include "gui/Window.h"
 #include "gui/qt/QtAccess.h"
+#include "tests/support/BoardLayout.h"
 #include "window/MW.h"
 #include "window/Resources.h"
 
@@ -50,7 +51,7 @@ QWindow* board() {
 }
 
 QPoint cellCenter(int cell) {
-    return {45 + 40 * (cell % 15), 40 + 40 * (cell / 15)};
+    return {BoardLayout::cellCenterX(cell), BoardLayout::cellCenterY(cell)};
 }
 
 void click(QPoint at) {
@@ -64,7 +65,7 @@ void clickCell(int cell) {
 }
 
 void pressReset() {
-    click({530, 646});
+    click({BoardLayout::ResetX, BoardLayout::ResetY});
 }
 
 // Puts stones straight onto the cells, as a position to play from.
@@ -140,9 +141,10 @@ void walk() {
     mark("poof");
     QTest::qWait(2500);
     mark("slider");
-    QTest::mousePress(board(), Qt::LeftButton, {}, {167, 637});
-    QTest::mouseMove(board(), {127, 637});
-    QTest::mouseRelease(board(), Qt::LeftButton, {}, {127, 637});
+    const QPoint knob(BoardLayout::SliderKnobX, BoardLayout::SliderKnobY);
+    QTest::mousePress(board(), Qt::LeftButton, {}, knob);
+    QTest::mouseMove(board(), knob - QPoint(40, 0));
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, knob - QPoint(40, 0));
     mark("about");
     App::Instance().HandleMenuCommand("About");
     App::Instance().HandleMenuCommand("QuorvelHelp");

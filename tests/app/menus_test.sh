@@ -2,10 +2,11 @@
 # The menus of the real program in a real window: a secondary press on the board's
 # background opens them; About and Help open their windows from there while the game
 # goes on underneath; Ctrl+Q shrinks the window away and ends the program with 0.
+# The scenarios share one game and run in order, each building on the one before.
 # Usage: menus_test.sh path/to/quorvel
 set -euo pipefail
 BINARY=$(readlink -f "$1")
-source "$(dirname "$0")/../e2e/x11session.sh"
+source "$(dirname "$0")/../support/x11session.sh"
 
 # The game's shown windows other than the board, one "id override-redirect name" a line.
 other_windows() {
@@ -17,113 +18,142 @@ other_windows() {
     done || true
 }
 
-# Waits until a shown window of the game matches the awk condition; prints its id.
-wait_window() {
-    local condition=$1 i w
-    for i in $(seq 200); do
-        w=$(other_windows | awk "$condition {print \$1; exit}")
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.05
-    done
-    return 1
+# A shown window of the game that matches the awk condition: sets FOUND to its id.
+window_matching() {
+    FOUND=$(other_windows | awk "$1 {print \$1; exit}")
+    [ -n "$FOUND" ]
 }
+# Waits up to 10 s for such a window and prints its id.
+wait_window() {
+    wait_until 10 window_matching "$1" || return 1
+    echo "$FOUND"
+}
+POPUP='$2 == "yes"'
+PANEL='$2 == "no"'
+ABOUT='$2 == "no" && $3 == "Quorvel"'
+no_popup() { ! window_matching "$POPUP"; }
+about_panel() { wait_window "$ABOUT" || fail "no About panel is shown: $(other_windows)"; }
 
 open_menus() {
-    read -r ox oy < <(window_origin)
-    xdotool mousemove $((ox + 10)) $((oy + 300)) sleep 0.1 click 3
-    wait_window '$2 == "yes"' >/dev/null || fail "no menu opened on a secondary press of the background"
-    sleep 0.1
+    pointer_at "$BackgroundX" "$BackgroundY"
+    xdotool click 3
+    wait_window "$POPUP" >/dev/null || fail "no menu opened on a secondary press of the background"
+}
+
+# The game's own windows with the geometry "X Y W H".
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
 # Moves a window of the game beside the board, shrunk if needed, so that the
 # screenshots read the board alone.
+parked_at() { [ "$(window_origin "$1" | cut -d' ' -f1)" = "$2" ]; }
 park_window() {
     local w=$1 top=$2 ox oy x
     read -r ox oy < <(window_origin)
     xdotool windowsize "$w" 300 200 2>/dev/null || true
-    x=$((ox + 660))
+    x=$((ox + WindowWidth + 10))
     [ $((x + 300)) -le 1280 ] || x=$((ox - 310))
     [ "$x" -ge 0 ] || x=0
-    xdotool windowmove "$w" "$x" "$top" 2>/dev/null || true
-    sleep 0.2
+    xdotool windowmove --sync "$w" "$x" "$top" 2>/dev/null || true
+    wait_until 2 parked_at "$w" "$x" || true
 }
 
-stones() { tr -cd "$2" <<<"$1" | wc -c; }
+# The popup lists the three menus; Escape closes it.
+scenario_secondary_press_opens_menus() {
+    open_menus
+    local popup
+    popup=$(wait_window "$POPUP")
+    [ "$(window_size "$popup")" != "${WindowWidth}x$WindowHeight" ] || fail "the popup is the board"
+    xdotool key Escape
+    wait_until 5 no_popup || fail "Escape did not close the menu: $(other_windows)"
+}
+
+# About, from the keyboard: the third menu (ヘルプ), its second item.
+scenario_about_from_keyboard() {
+    open_menus
+    xdotool key Down Down Down Right Down Return
+    local about
+    about=$(wait_window "$ABOUT") || fail "About opened no window: $(other_windows)"
+    no_popup || fail "the menu stayed open after a choice"
+    park_window "$about" 0
+}
+
+# The game goes on with the panel open.
+scenario_plays_with_about_open() {
+    click_cell 113
+    wait_until 5 board_shows 113 2 2 ||
+        fail "a click on a cell did not play, or the computer did not answer, with the About panel open: $BOARD"
+}
+
+# Help, from the mouse: the help item is the first of the third menu.
+scenario_help_from_mouse() {
+    local about popup submenu help px py pw ph sx sy sw sh
+    about=$(about_panel)
+    open_menus
+    popup=$(wait_window "$POPUP")
+    read -r px py pw ph < <(geometry "$popup")
+    pointer_to $((px + pw / 2)) $((py + ph * 5 / 6))
+    xdotool click 1
+    submenu=$(wait_window "$POPUP && \$1 != $popup") || fail "the help menu did not open"
+    read -r sx sy sw sh < <(geometry "$submenu")
+    pointer_to $((sx + sw / 2)) $((sy + sh / 4))
+    xdotool click 1
+    help=$(wait_window "$PANEL && \$1 != $about") || fail "Help opened no window: $(other_windows)"
+    park_window "$help" 400
+}
+
+# The game goes on with both windows open: the first free cell next to the white stone.
+scenario_plays_with_help_open() {
+    local board cell
+    board=$(read_board)
+    for cell in 98 99 114 127 128 129 97 112; do
+        [ "${board:$cell:1}" = 0 ] && break
+    done
+    click_cell "$cell"
+    wait_until 5 board_shows "$cell" 2 3 ||
+        fail "a click on cell $cell did not play, or the computer did not answer, with the help window open: $BOARD"
+}
+
+three_panels() { [ "$(other_windows | awk "$PANEL" | wc -l)" -gt 2 ]; }
+
+# About a second time brings the same panel back, not a second one.
+scenario_about_again_same_panel() {
+    open_menus
+    xdotool key Down Down Down Right Down Return
+    wait_until 5 no_popup || fail "the menu stayed open after a choice"
+    ! wait_until 0.5 three_panels || fail "About a second time did not bring back the same panel: $(other_windows)"
+    [ "$(other_windows | awk "$PANEL" | wc -l)" -eq 2 ] || fail "the About panel or the help window went away: $(other_windows)"
+}
+
+# The board's shape and map state, kept for each look while the game ends.
+SHAPES=$E2E_TMP/shapes
+record_shape_until_ended() {
+    game_ended && return 0
+    xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} /Map State:/ {m=$3}
+        END {print w "x" h ":" m}' >>"$SHAPES" || true
+    return 1
+}
+
+# Ctrl+Q, typed while the About panel has the focus: the menu shortcuts belong to the
+# application. The board shrinks away, then the program ends with status 0.
+scenario_ctrl_q_from_about() {
+    local about
+    about=$(about_panel)
+    xdotool windowactivate --sync "$about" 2>/dev/null || true
+    wait_until 2 window_active "$about" || fail "the About panel did not take the focus"
+    : >"$SHAPES"
+    xdotool key ctrl+q
+    wait_until --every 0.005 20 record_shape_until_ended || fail "Ctrl+Q did not end the program"
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
+    awk -F'[x:]' -v full="$WindowWidth" '$1 > 0 && $1 < full && $3 == "IsViewable" {found = 1} END {exit !found}' "$SHAPES" ||
+        fail "no shrinking frame was seen before the end: $(tr '\n' ' ' <"$SHAPES")"
+    ! grep -q Unhandled "$E2E_TMP/game.log" || fail "the program reported: $(cat "$E2E_TMP/game.log")"
+}
 
 start_x
 start_game "$BINARY"
-screenshot "$E2E_TMP/start.png"
-board=$(read_board "$E2E_TMP/start.png")
-[ "${board:112:1}" = 1 ] || fail "no black stone on the centre: $board"
-
-# --- the menus open on a secondary press; the popup lists the three menus
-open_menus
-popup=$(wait_window '$2 == "yes"')
-[ "$(window_size "$popup")" != "650x680" ] || fail "the popup is the board"
-
-# --- About, from the keyboard: the third menu (ヘルプ), its second item
-xdotool key Down Down Down Right Down Return
-about=$(wait_window '$2 == "no" && $3 == "Quorvel"') || fail "About opened no window: $(other_windows)"
-[ -z "$(other_windows | awk '$2 == "yes"')" ] || fail "the menu stayed open after a choice"
-park_window "$about" 0
-
-# The game goes on with the panel open.
-click_cell 113
-sleep 0.3
-screenshot "$E2E_TMP/after-about.png"
-board=$(read_board "$E2E_TMP/after-about.png")
-[ "${board:113:1}" = 2 ] || fail "a click on a cell did not play with the About panel open: $board"
-[ "$(stones "$board" 1)" -eq 2 ] || fail "the computer did not answer with the About panel open: $board"
-
-# --- Help, from the mouse: the help item is the first of the third menu
-open_menus
-popup=$(wait_window '$2 == "yes"')
-read -r px py pw ph < <(xwininfo -id "$popup" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-xdotool mousemove --sync $((px + pw / 2)) $((py + ph * 5 / 6)) click 1
-submenu=$(wait_window '$2 == "yes" && $1 != '"$popup") || fail "the help menu did not open"
-read -r sx sy sw sh < <(xwininfo -id "$submenu" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-xdotool mousemove --sync $((sx + sw / 2)) $((sy + sh / 4)) click 1
-help=$(wait_window '$2 == "no" && $1 != '"$about") || fail "Help opened no window: $(other_windows)"
-park_window "$help" 400
-
-# The game goes on with both windows open: the first free cell next to the white stone.
-for cell in 98 99 114 127 128 129 97 112; do
-    [ "${board:$cell:1}" = 0 ] && break
-done
-click_cell "$cell"
-sleep 0.3
-screenshot "$E2E_TMP/after-help.png"
-next=$(read_board "$E2E_TMP/after-help.png")
-[ "${next:$cell:1}" = 2 ] || fail "a click on cell $cell did not play with the help window open: $next"
-[ "$(stones "$next" 1)" -eq 3 ] || fail "the computer did not answer with the help window open: $next"
-
-# --- About a second time brings the same panel back, not a second one
-open_menus
-xdotool key Down Down Down Right Down Return
-sleep 0.5
-count=$(other_windows | awk '$2 == "no"' | wc -l)
-[ "$count" -eq 2 ] || fail "About a second time did not bring back the same panel: $(other_windows)"
-
-# --- Ctrl+Q, typed while the About panel has the focus: the menu shortcuts belong to
-# the application. The board shrinks away, then the program ends with status 0.
-xdotool windowactivate --sync "$about" 2>/dev/null || true
-sleep 0.2
-[ "$(xdotool getactivewindow)" = "$about" ] || fail "the About panel did not take the focus"
-xdotool key ctrl+q
-shapes=()
-for i in $(seq 400); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    shape=$(xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} /Map State:/ {m=$3}
-        END {print w "x" h ":" m}' || true)
-    [ -n "$shape" ] && shapes+=("$shape")
-    sleep 0.005
-done
-if kill -0 "$GAME_PID" 2>/dev/null; then fail "Ctrl+Q did not end the program"; fi
-wait "$GAME_PID" && status=0 || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-printf '%s\n' "${shapes[@]}" | awk -F'[x:]' '$1 > 0 && $1 < 650 && $3 == "IsViewable" {found = 1} END {exit !found}' ||
-    fail "no shrinking frame was seen before the end: ${shapes[*]}"
-grep -q Unhandled "$E2E_TMP/game.log" && fail "the program reported: $(cat "$E2E_TMP/game.log")"
-echo "menus: 1 passed, 0 failed"
+[ "$(read_board)" = "$(opening_board)" ] || fail "the game did not open with one black stone on the centre"
+run_scenarios menus secondary_press_opens_menus about_from_keyboard plays_with_about_open help_from_mouse \
+    plays_with_help_open about_again_same_panel ctrl_q_from_about

@@ -7,6 +7,7 @@
 #include "engine/StatusTexts.h"
 #include "gui/Runtime.h"
 #include "gui/qt/QtAccess.h"
+#include "tests/support/BoardLayout.h"
 #include "window/MW.h"
 #include "window/Resources.h"
 
@@ -72,7 +73,9 @@ QPoint nearStone(std::mt19937& rng, MW& board) {
     std::uniform_int_distribution<int> step(-2, 2);
     const int column = std::clamp(stone % 15 + step(rng), 0, 14);
     const int row = std::clamp(stone / 15 + step(rng), 0, 14);
-    return randomPoint(rng, {"cell", 25 + 40 * column, 20 + 40 * row, 40, 40});
+    const int cell = row * BoardLayout::Columns + column;
+    return randomPoint(rng, {"cell", BoardLayout::cellLeft(cell), BoardLayout::cellTop(cell),
+                             BoardLayout::CellSize, BoardLayout::CellSize});
 }
 
 // A description of what is wrong with the board, empty when nothing is.

@@ -8,17 +8,15 @@
 set -euo pipefail
 BINARY=$(readlink -f "$1")
 RESOURCES=$(dirname "$(dirname "$BINARY")")/Resources
-source "$(dirname "$0")/../e2e/x11session.sh"
+source "$(dirname "$0")/../support/x11session.sh"
 
 ASSETS=(Black.png White.png Backpicture.png WoodButton0.png WoodButton1.png gButton.png rButton.png
     rButtonX.png yButton.png yButtonD.png poof0.png poof1.png poof2.png poof3.png poof4.png
     SliderHead SliderLine Pinpon.aiff Boo.aiff Pchin.aiff Wea.aiff)
 [ "${#ASSETS[@]}" -eq 21 ] || fail "the list should hold 21 assets"
 
-start_x
-failures=0
-for asset in "${ASSETS[@]}"; do
-    root="$E2E_TMP/without-$asset"
+scenario_without() {
+    local asset=$1 root="$E2E_TMP/without-$1"
     mkdir -p "$root/bin"
     cp -r "$RESOURCES" "$root/Resources"
     rm "$root/Resources/$asset"
@@ -28,31 +26,19 @@ for asset in "${ASSETS[@]}"; do
     # A refused press far from the centre (Boo), then a move next to it (Pchin).
     click_cell 0
     click_cell 113
-    sleep 0.2
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-        echo "FAIL without $asset: the program ended during play: $(cat "$E2E_TMP/game.log")" >&2
-        failures=$((failures + 1))
-        continue
-    fi
-    if ! quit_game; then
-        echo "FAIL without $asset: Ctrl+Q did not end the program" >&2
-        failures=$((failures + 1))
+    ! wait_until 0.3 game_ended || fail "the program ended during play: $(cat "$E2E_TMP/game.log")"
+    quit_game || {
         kill "$GAME_PID"
-        continue
-    fi
-    status=$QUIT_STATUS
+        fail "Ctrl+Q did not end the program"
+    }
+    [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+    local reports expected=""
     reports=$(grep '^Unhandled' "$E2E_TMP/game.log" || true)
     case "$asset" in
     Boo.aiff | Pchin.aiff) expected="Unhandled NilObjectException in MouseDown" ;;
-    *) expected="" ;;
     esac
-    if [ "$status" -ne 0 ]; then
-        echo "FAIL without $asset: exit status $status" >&2
-        failures=$((failures + 1))
-    elif [ "$reports" != "$expected" ]; then
-        echo "FAIL without $asset: reports '${reports}', expected '${expected}'" >&2
-        failures=$((failures + 1))
-    fi
-done
-[ "$failures" -eq 0 ] || fail "$failures of ${#ASSETS[@]} cases failed"
-echo "missing assets: ${#ASSETS[@]} passed, 0 failed"
+    [ "$reports" = "$expected" ] || fail "reports '${reports}', expected '${expected}'"
+}
+
+start_x
+run_scenarios "missing assets" "${ASSETS[@]/#/without }"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole real-window sessions of the game under strace: the program opens no network
-# socket and writes no file. Allowed: sockets other than AF_INET/AF_INET6 (the X
-# server's), and files opened for writing under /dev, /proc and /tmp, except in the
-# fresh HOME, where only the font library's own cache may be written.
+# socket, writes no file and makes no folder. Allowed: sockets other than
+# AF_INET/AF_INET6 (the X server's, the session bus's), and files opened for writing
+# under /dev, /proc and /tmp, except in the fresh HOME, where only the font library's
+# own cache may be written. No folder may be made but that cache's.
 # Usage: strace_session.sh path/to/quorvel session-script...
 # Each session script is run with a wrapper in place of the game, which attaches
 # strace to itself and then becomes the game, so the game keeps the PID the session
@@ -11,8 +12,8 @@ set -euo pipefail
 BINARY=$(readlink -f "$1")
 shift
 command -v strace >/dev/null || { echo "FAIL: strace is not installed (./quorvel test installs it)" >&2; exit 1; }
-WORK=$(mktemp -d /tmp/quorvel-strace.XXXXXX)
-trap '[ -n "${E2E_KEEP:-}" ] || rm -rf "$WORK"' EXIT
+source "$(dirname "$0")/../support/x11session.sh"
+WORK=$E2E_TMP
 FAILED=0
 
 # Exits non-zero and lists every violation found in one strace log.
@@ -26,6 +27,12 @@ check_log() {
             if (path ~ /^\/var\/cache\/fontconfig\//) return 1
             return 0
         }
+        # The session provides HOME and the runtime folder, so the program has no
+        # folder to make but those of the font cache.
+        function allowedFolder(path) {
+            return path == home "/.cache" || path == home "/.cache/fontconfig" ||
+                index(path, home "/.cache/fontconfig/") == 1
+        }
         function writes(flags) { return flags ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/ }
         function judge(call, rest, result,    path, flags) {
             if (call == "socket") {
@@ -36,6 +43,10 @@ check_log() {
             if (!match(rest, /"[^"]*"/)) return
             path = substr(rest, RSTART + 1, RLENGTH - 2)
             flags = substr(rest, RSTART + RLENGTH)
+            if (call == "mkdir" || call == "mkdirat") {
+                if (!allowedFolder(path)) { print "folder made: " call "(" rest; bad = 1 }
+                return
+            }
             if ((call == "creat" || writes(flags)) && !allowed(path)) {
                 print "file opened for writing: " call "(" rest; bad = 1
             }
@@ -43,7 +54,7 @@ check_log() {
         {
             sub(/^[0-9]+ +/, "")
         }
-        /^(socket|open|openat|creat)\(/ {
+        /^(socket|open|openat|creat|mkdir|mkdirat)\(/ {
             call = substr($0, 1, index($0, "(") - 1)
             rest = substr($0, index($0, "(") + 1)
             if (rest ~ /<unfinished \.\.\.>$/) {
@@ -66,7 +77,7 @@ for session in "$@"; do
     cat >"$dir/quorvel" <<EOF
 #!/bin/bash
 export HOME="$dir/home"
-strace -f -qq -e trace=socket,open,openat,creat -o "$dir/trace.log" -p \$\$ 2>"$dir/strace.err" &
+strace -f -qq -e trace=socket,open,openat,creat,mkdir,mkdirat -o "$dir/trace.log" -p \$\$ 2>"$dir/strace.err" &
 echo \$! >"$dir/strace.pid"
 # Wait for strace to attach, with builtins only, so nothing but the game is traced.
 for ((i = 0; i < 2000000; i++)); do
@@ -83,11 +94,7 @@ EOF
         echo "note: the session $name stopped early under strace; its trace covers what ran" >&2
     fi
     # strace ends once the game has; its log is complete then.
-    tracer=$(cat "$dir/strace.pid")
-    for i in $(seq 200); do
-        kill -0 "$tracer" 2>/dev/null || break
-        sleep 0.05
-    done
+    wait_until 10 process_gone "$(cat "$dir/strace.pid")" || true
     # A session that ran the game has its connection to the X server in the trace.
     grep -q 'socket(AF_UNIX' "$dir/trace.log" 2>/dev/null ||
         { echo "FAIL: no trace of the game for $name: $(cat "$dir/strace.err")" >&2; FAILED=1; continue; }

@@ -1,4 +1,5 @@
 #include "ResourceFolders.h"
+#include "tests/support/BoardLayout.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -144,8 +145,9 @@ TEST(Pictures, TheBoardIsOpaqueEverywhereBecauseItIsTheWindowsEdge) {
 TEST(Pictures, TheGridRunsThroughTheCellCentersWithTheFiveStarPoints) {
     const QImage board = load("Backpicture.png");
     ASSERT_FALSE(board.isNull());
-    const auto lineX = [](int column) { return 45 + 40 * column; };
-    const auto lineY = [](int row) { return 40 + 40 * row; };
+    using namespace BoardLayout;
+    const auto lineX = [](int column) { return BoardLeft + CellSize / 2 + CellSize * column; };
+    const auto lineY = [](int row) { return BoardTop + CellSize / 2 + CellSize * row; };
     for (int i = 0; i < 15; ++i) {
         for (int j = 0; j < 15; ++j) {
             // A crossing is ink; the middle of the square beside it is wood, clearly lighter.

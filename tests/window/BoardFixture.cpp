@@ -4,6 +4,7 @@
 #include "gui/NativePlatform.h"
 #include "gui/Runtime.h"
 #include "gui/qt/QtAccess.h"
+#include "tests/support/BoardLayout.h"
 #include "window/Resources.h"
 
 #include <QTest>
@@ -152,7 +153,8 @@ void BoardTest::click(QPoint at) {
 }
 
 QPoint BoardTest::cellCenter(CellIndex cell) {
-    return {static_cast<int>(25 + 40 * (cell % 15) + 20), static_cast<int>(20 + 40 * (cell / 15) + 20)};
+    const int c = static_cast<int>(cell);
+    return {BoardLayout::cellCenterX(c), BoardLayout::cellCenterY(c)};
 }
 
 QPoint BoardTest::centerOf(const gui::RectControl& control) const {

@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 
+#include "engine/StatusTexts.h"
 #include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
@@ -40,7 +41,7 @@ TEST(BoardOpening, BlackOnTheCenterAndBlankPicturesEverywhereElse) {
         EXPECT_EQ(o.picture[at]->Height(), 40) << i;
         EXPECT_TRUE(fullyTransparent(*o.picture[at])) << i;
     }
-    EXPECT_EQ(o.status, "黒が先手です");
+    EXPECT_EQ(o.status, StatusText::GameStart);
     EXPECT_TRUE(o.playing);
 }
 

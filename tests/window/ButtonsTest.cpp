@@ -3,6 +3,7 @@
 
 #include "BoardFixture.h"
 
+#include "engine/StatusTexts.h"
 #include "gui/Runtime.h"
 #include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
@@ -78,7 +79,7 @@ TEST_F(ButtonTest, TheNewGameComesAtTheReleaseWhereverItHappens) {
         EXPECT_EQ(boardPicture(), rows(kFresh)) << c.what;
         EXPECT_EQ(board.Stone(112)->Backdrop(), Black()) << c.what;
         EXPECT_FALSE(board.Stone(113)->Backdrop()) << c.what;
-        EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です") << c.what;
+        EXPECT_EQ(board.Lavels(0)->Text(), StatusText::GameStart) << c.what;
         EXPECT_TRUE(board.playing) << c.what;
         EXPECT_TRUE(board.lineString.empty() && board.selectString.empty()) << c.what;
         EXPECT_EQ(board.oldThree, 0) << c.what;

@@ -4,6 +4,7 @@
 
 #include "app/PoofWindow.h"
 #include "app/ZaveruModule.h"
+#include "engine/StatusTexts.h"
 #include "gui/qt/QtAccess.h"
 #include "window/Resources.h"
 
@@ -92,7 +93,7 @@ TEST_F(PoofTest, ANewGameLeavesARunningPuffOfSmokeAlone) {
     tick();
     tick();
     click(centerOf(*board.BCanvas(3)));
-    EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です");
+    EXPECT_EQ(board.Lavels(0)->Text(), StatusText::GameStart);
     EXPECT_EQ(board.poofCount, 2);
     EXPECT_EQ(board.poofTimer->Mode(), gui::Timer::ModeMultiple);
     EXPECT_TRUE(shown());

@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 
 #include "app/PoofWindow.h"
+#include "engine/StatusTexts.h"
 #include "window/Resources.h"
 
 #include <QTest>
@@ -107,7 +108,7 @@ TEST_F(TurnTest, APressNearAStonePlaysWhiteAndTheComputerAnswersWithinThePress) 
         }
     }
     const std::string status = board.Lavels(0)->Text();
-    EXPECT_TRUE(status == "白番ですよ！！" || status == "白番ですよ1！！") << status;
+    EXPECT_TRUE(status == StatusText::WhiteToMove || status == StatusText::WhiteToMoveAfterDefence) << status;
     EXPECT_TRUE(board.playing);
     EXPECT_EQ(soundsPlaying(), "Pchin");
     release(cellCenter(113));
@@ -154,7 +155,7 @@ TEST_F(TurnTest, ADoubleThreeIsTakenBackAndTheUserMovesAgain) {
     setBoard(kDoubleThreeAt94);
     const std::string before = boardPicture();
     click(cellCenter(94));
-    EXPECT_EQ(board.Lavels(0)->Text(), "33ですよ！！");
+    EXPECT_EQ(board.Lavels(0)->Text(), StatusText::DoubleThree);
     EXPECT_EQ(soundsPlaying(), "Pchin Boo");
     EXPECT_EQ(boardPicture(), before);
     EXPECT_FALSE(board.Stone(94)->Backdrop());
@@ -168,7 +169,7 @@ TEST_F(TurnTest, ADoubleThreeIsTakenBackAndTheUserMovesAgain) {
 TEST_F(TurnTest, AfterTheUsersFiveOnlyTheNewGameButtonLetsPressesCountAgain) {
     setBoard(kWhiteFourEndingAt50);
     click(cellCenter(50));
-    EXPECT_EQ(board.Lavels(0)->Text(), "あなたの勝ちです！！");
+    EXPECT_EQ(board.Lavels(0)->Text(), StatusText::UserWins);
     EXPECT_EQ(soundsPlaying(), "Pchin Pinpon");
     EXPECT_FALSE(board.playing);
 
@@ -177,7 +178,7 @@ TEST_F(TurnTest, AfterTheUsersFiveOnlyTheNewGameButtonLetsPressesCountAgain) {
 
     click(centerOf(*board.BCanvas(3)));
     EXPECT_EQ(boardPicture(), rows(kFresh));
-    EXPECT_EQ(board.Lavels(0)->Text(), "黒が先手です");
+    EXPECT_EQ(board.Lavels(0)->Text(), StatusText::GameStart);
     EXPECT_TRUE(board.playing);
 
     click(cellCenter(113));
@@ -188,7 +189,7 @@ TEST_F(TurnTest, AfterTheUsersFiveOnlyTheNewGameButtonLetsPressesCountAgain) {
 TEST_F(TurnTest, TheComputersFiveEndsTheGameAndStartsThePuffOfSmoke) {
     setBoard(kBlackFour);
     click(cellCenter(113));
-    EXPECT_EQ(board.Lavels(0)->Text(), "マックの勝ちです、参ったか！！");
+    EXPECT_EQ(board.Lavels(0)->Text(), StatusText::MacWinsByFive);
     EXPECT_EQ(soundsPlaying(), "Pchin Wea");
     EXPECT_FALSE(board.playing);
     EXPECT_EQ(count(board, 1), 6);

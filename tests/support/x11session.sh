@@ -1,0 +1,319 @@
+# Shared pieces of the real-window tests and the start-up measurement:
+#  - a private desktop session: a HOME and a runtime folder of its own, a session bus,
+#    an X server with a window manager (and a compositor when asked);
+#  - the game started in it, and quit;
+#  - wait_until, the one way to wait for something to happen;
+#  - small readers over xdotool, xprop and ImageMagick;
+#  - run_scenarios, which gives each scenario its own pass or fail line.
+# Every process started here is recorded and ended by its PID, also when it was started
+# inside a scenario (each scenario runs in a subshell of its own).
+#
+# A scenario is a function named scenario_NAME that fails through `fail` (or any
+# failing command: scenarios run under errexit). A script sets up what its scenarios
+# share, then hands their names to run_scenarios:
+#
+#   source "$(dirname "$0")/../support/x11session.sh"
+#   start_x
+#   start_game "$BINARY"
+#   scenario_first_move() {
+#       click_cell 113
+#       wait_until 5 board_shows 113 2 || fail "no white stone on 113"
+#   }
+#   run_scenarios play first_move
+
+source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
+
+E2E_TMP=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
+E2E_PIDS=$E2E_TMP/pids
+: >"$E2E_PIDS"
+
+# The session's own HOME and runtime folder, as a desktop login provides them: the
+# program and the tools around it find both, and whatever they write stays in here.
+export HOME=$E2E_TMP/home
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+mkdir -m 0700 "$HOME" "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+unset DBUS_SESSION_BUS_ADDRESS
+
+# A sleep without a process: read waits on a pipe that nobody writes to.
+exec {E2E_NAP_FD}<> <(:)
+nap() { read -r -t "$1" -u "$E2E_NAP_FD" _ || true; }
+
+track_pid() { echo "$1" >>"$E2E_PIDS"; }
+
+e2e_cleanup() {
+    local pid pids
+    mapfile -t pids < <(tac "$E2E_PIDS" 2>/dev/null)
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait_until 5 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_until [--every SECONDS] SECONDS COMMAND [ARGS...]
+# Runs the command every 50 ms (or as given) until it succeeds, and answers 1 when it
+# has not within SECONDS. The command runs in this shell, so it may set variables for
+# the caller; its failures never end the script.
+wait_until() {
+    local every=0.05
+    if [ "$1" = --every ]; then
+        every=$2
+        shift 2
+    fi
+    local seconds=$1 whole fraction deadline
+    shift
+    whole=${seconds%.*}
+    fraction=000000
+    [[ $seconds == *.* ]] && fraction=${seconds#*.}000000
+    deadline=$((${EPOCHREALTIME/./} + 10#${whole:-0} * 1000000 + 10#${fraction:0:6}))
+    while :; do
+        if "$@"; then
+            return 0
+        fi
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+        nap "$every"
+    done
+}
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# run_scenarios SUITE SCENARIO...
+# Runs each scenario in a subshell of its own and prints "ok: SCENARIO (TIME)" or
+# "FAIL: SCENARIO (TIME)" for each, then "SUITE: P passed, F failed". A scenario is a function
+# name without its "scenario_" prefix, optionally followed by arguments ("without
+# Boo.aiff" runs scenario_without Boo.aiff). Answers 1 when any scenario failed.
+run_scenarios() {
+    local suite=$1 entry status started took passed=0 failed=0
+    local -a words
+    shift
+    for entry in "$@"; do
+        read -ra words <<<"$entry"
+        started=${EPOCHREALTIME/./}
+        set +e
+        (
+            set -e
+            "scenario_${words[0]}" "${words[@]:1}"
+        )
+        status=$?
+        set -e
+        took=$(((${EPOCHREALTIME/./} - started) / 100000))
+        took="$((took / 10)).$((took % 10)) s"
+        if [ "$status" -eq 0 ]; then
+            echo "ok: $entry ($took)"
+            passed=$((passed + 1))
+        else
+            echo "FAIL: $entry ($took)" >&2
+            failed=$((failed + 1))
+        fi
+    done
+    echo "$suite: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
+# The session bus every desktop session has. Without one, a system with dbus-x11
+# autolaunches a bus for the program, which writes under HOME and outlives it. Started
+# once; later calls keep it.
+start_session_bus() {
+    [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 0
+    local address="unix:path=$XDG_RUNTIME_DIR/bus"
+    dbus-daemon --session --nofork --nopidfile --address="$address" --print-address=9 \
+        9>"$E2E_TMP/bus-address" >"$E2E_TMP/bus.log" 2>&1 &
+    track_pid $!
+    wait_until 10 test -s "$E2E_TMP/bus-address" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+xvfb_display_written() { [ -s "$E2E_TMP/display" ]; }
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+window_manager_ready_or_gone() { window_manager_ready || process_gone "$1"; }
+
+# start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH]
+# Starts the session bus, then Xvfb on a display of its own choosing (tests run side by
+# side, so no number is picked by hand), then openbox, and picom when asked. A server
+# that goes away before the window manager could use it is started afresh.
+start_x() {
+    local compositor="" screen=1280x1024x24 attempt xvfb wm
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        --compositor) compositor=1 ;;
+        --screen)
+            screen=$2
+            shift
+            ;;
+        *) fail "start_x: unknown option $1" ;;
+        esac
+        shift
+    done
+    start_session_bus
+    for attempt in 1 2 3; do
+        : >"$E2E_TMP/display"
+        Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+        xvfb=$!
+        wait_until 10 xvfb_display_written || true
+        export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
+        if [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1; then
+            openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+            wm=$!
+            wait_until 10 window_manager_ready_or_gone "$wm" || true
+            if window_manager_ready; then
+                track_pid "$xvfb"
+                track_pid "$wm"
+                break
+            fi
+            kill "$wm" 2>/dev/null || true
+        fi
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        [ "$attempt" -lt 3 ] || fail "no X server with a window manager on $DISPLAY: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>/dev/null)"
+    done
+    if [ -n "$compositor" ]; then
+        # picom writes its PID file once it has set itself up as the compositor.
+        picom --backend xrender --write-pid-path "$E2E_TMP/picom.pid" >"$E2E_TMP/picom.log" 2>&1 &
+        track_pid $!
+        wait_until 10 test -s "$E2E_TMP/picom.pid" || fail "picom did not start: $(cat "$E2E_TMP/picom.log")"
+    fi
+}
+
+# The game's shown windows of the given size, one id a line.
+game_windows_of_size() {
+    local w
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
+        [ "$(window_size "$w")" = "$1" ] && echo "$w"
+    done || true
+}
+board_window_shown() {
+    WID=$(game_windows_of_size "${WindowWidth}x$WindowHeight" | head -1)
+    [ -n "$WID" ]
+}
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+board_window_active() { window_active "$WID"; }
+
+# start_game BINARY: starts the game in the session, its output in $E2E_TMP/game.log;
+# sets GAME_PID, and WID once its board window is shown and has the focus. A watcher
+# keeps the game's exit status for game_ended, since scenarios run in subshells that
+# cannot wait for it themselves.
+start_game() {
+    local game=$E2E_TMP/game
+    rm -f "$game.pid" "$game.status"
+    {
+        "$1" >"$E2E_TMP/game.log" 2>&1 &
+        echo $! >"$game.pid"
+        wait $! && echo 0 >"$game.status.new" || echo $? >"$game.status.new"
+        mv "$game.status.new" "$game.status"
+    } &
+    track_pid $!
+    wait_until 5 test -s "$game.pid" || fail "the game did not start"
+    GAME_PID=$(cat "$game.pid")
+    track_pid "$GAME_PID"
+    WID=""
+    wait_until 20 board_window_shown || fail "the board window did not appear (log: $(cat "$E2E_TMP/game.log"))"
+    wait_until 5 board_window_active || fail "the board window did not take the focus"
+}
+
+# Answers whether the game has ended; if so, sets GAME_STATUS to its exit status.
+game_ended() {
+    [ -s "$E2E_TMP/game.status" ] || return 1
+    GAME_STATUS=$(cat "$E2E_TMP/game.status")
+}
+
+# Types Ctrl+Q to the board and waits up to 5 s for the game to end. Answers 1 when it
+# is still running; otherwise sets GAME_STATUS to its exit status.
+quit_game() {
+    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    xdotool key --window "$WID" ctrl+q
+    wait_until 5 game_ended
+}
+
+window_size() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# A window's absolute top-left corner as "X Y" (the board's when no id is given).
+window_origin() {
+    xwininfo -id "${1:-$WID}" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# Moves the pointer to the screen's X Y and waits until it is there. xdotool's --sync
+# waits for a motion, and none comes when the pointer already rests there.
+pointer_to() {
+    local x y
+    read -r x y < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+    [ "$x $y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
+# Mouse actions in board-window coordinates.
+pointer_at() {
+    read -r ox oy < <(window_origin)
+    pointer_to $((ox + $1)) $((oy + $2))
+}
+press_at() {
+    pointer_at "$1" "$2"
+    xdotool mousedown 1
+}
+release_at() {
+    pointer_at "$1" "$2"
+    xdotool mouseup 1
+}
+click_at() {
+    press_at "$1" "$2"
+    xdotool mouseup 1
+}
+click_cell() {
+    read -r cx cy < <(cell_centre "$1")
+    click_at "$cx" "$cy"
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# Reads all 225 cells from a screenshot (a fresh one when none is named): one digit per
+# cell, 0 empty, 1 black, 2 white. Each cell is judged by one pixel a little below and
+# right of its centre (the centre itself lies on the grid lines): dark is black, bright
+# grey is white, wood is empty.
+read_board() {
+    local shot=${1:-$E2E_TMP/board.png} fmt="" i cx cy x y
+    [ -n "${1:-}" ] || screenshot "$shot"
+    read -r ox oy < <(window_origin)
+    for i in $(seq 0 224); do
+        read -r cx cy < <(cell_centre "$i")
+        x=$((ox + cx + 7))
+        y=$((oy + cy + 7))
+        fmt+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
+    done
+    convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk -F, '
+        {
+            max = $1; min = $1
+            for (k = 2; k <= 3; k++) { if ($k > max) max = $k; if ($k < min) min = $k }
+            printf "%s", (max < 100 ? 1 : (min > 160 && max - min < 40 ? 2 : 0))
+        }
+        END { print "" }'
+}
+
+# The board as the game opens it: one black stone on the centre.
+opening_board() { printf '0%.0s' $(seq 112) && printf 1 && printf '0%.0s' $(seq 112); }
+
+stone_count() { tr -cd "$2" <<<"$1" | wc -c; }
+
+# board_shows CELL DIGIT [BLACKS]: reads the board into BOARD and answers whether the
+# cell holds the digit (and the board that many black stones).
+board_shows() {
+    BOARD=$(read_board)
+    [ "${BOARD:$1:1}" = "$2" ] && { [ -z "${3:-}" ] || [ "$(stone_count "$BOARD" 1)" -eq "$3" ]; }
+}
+# board_is BOARD: reads the board into BOARD and answers whether it equals the given one.
+board_is() {
+    BOARD=$(read_board)
+    [ "$BOARD" = "$1" ]
+}
+board_differs() { ! board_is "$1"; }
