@@ -49,7 +49,7 @@ times=()
 peaks=()
 for run in $(seq 0 "$RUNS"); do
     t0=$(date +%s%N)
-    "$BINARY" >/dev/null 2>&1 &
+    "$BINARY" >/dev/null 2>&1 {E2E_NAP_FD}<&- &
     pid=$!
     track_pid "$pid"
     wait_until --every 0.002 30 first_visible "$pid" || fail "no window showed within 30 s"

@@ -54,6 +54,9 @@ e2e_cleanup() {
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+# A test that is stopped (a timeout, Ctrl+C) still ends what it started.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAIL: $*" >&2
@@ -92,6 +95,9 @@ process_gone() { ! kill -0 "$1" 2>/dev/null; }
 # "FAIL: SCENARIO (TIME)" for each, then "SUITE: P passed, F failed". A scenario is a function
 # name without its "scenario_" prefix, optionally followed by arguments ("without
 # Boo.aiff" runs scenario_without Boo.aiff). Answers 1 when any scenario failed.
+# Call it as a command of its own: inside a condition (`run_scenarios ... || ...`) bash
+# turns errexit off for everything it runs, and a failing command would not end a
+# scenario.
 run_scenarios() {
     local suite=$1 entry status started took passed=0 failed=0
     local -a words
@@ -101,7 +107,8 @@ run_scenarios() {
         started=${EPOCHREALTIME/./}
         set +e
         (
-            set -e
+            set -eE
+            trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
             "scenario_${words[0]}" "${words[@]:1}"
         )
         status=$?
@@ -206,7 +213,7 @@ start_game() {
     local game=$E2E_TMP/game
     rm -f "$game.pid" "$game.status"
     {
-        "$1" >"$E2E_TMP/game.log" 2>&1 &
+        "$1" >"$E2E_TMP/game.log" 2>&1 {E2E_NAP_FD}<&- &
         echo $! >"$game.pid"
         wait $! && echo 0 >"$game.status.new" || echo $? >"$game.status.new"
         mv "$game.status.new" "$game.status"
