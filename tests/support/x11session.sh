@@ -3,8 +3,9 @@
 #    an X server with a window manager (and a compositor when asked);
 #  - the game started in it, and quit;
 #  - wait_until, the one way to wait for something to happen;
-#  - small readers over xdotool, xprop and ImageMagick;
-#  - run_scenarios, which gives each scenario its own pass or fail line.
+#  - run_scenarios, which gives each scenario its own pass or fail line;
+#  - from board.sh, the board pressed and read as a player does, and from layout.sh,
+#    where its parts lie.
 # Every process started here is recorded and ended by its PID, also when it was started
 # inside a scenario (each scenario runs in a subshell of its own).
 #
@@ -22,6 +23,7 @@
 #   run_scenarios play first_move
 
 source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/board.sh"
 
 E2E_TMP=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
 E2E_PIDS=$E2E_TMP/pids
@@ -92,16 +94,17 @@ process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # run_scenarios SUITE SCENARIO...
 # Runs each scenario in a subshell of its own and prints "ok: SCENARIO (TIME)" or
-# "FAIL: SCENARIO (TIME)" for each, then "SUITE: P passed, F failed". A scenario is a function
-# name without its "scenario_" prefix, optionally followed by arguments ("without
-# Boo.aiff" runs scenario_without Boo.aiff). Answers 1 when any scenario failed.
+# "FAIL: SCENARIO (TIME)" for each, then "SUITE: P passed, F failed". A scenario is a
+# function name without its "scenario_" prefix, optionally followed by arguments
+# ("without Boo.aiff" runs scenario_without Boo.aiff). Answers 1 when any failed.
 # Call it as a command of its own: inside a condition (`run_scenarios ... || ...`) bash
 # turns errexit off for everything it runs, and a failing command would not end a
 # scenario.
 run_scenarios() {
-    local suite=$1 entry status started took passed=0 failed=0
+    local suite=$1 entry status started took passed=0 failed=0 errexit=""
     local -a words
     shift
+    [[ $- == *e* ]] && errexit=1
     for entry in "$@"; do
         read -ra words <<<"$entry"
         started=${EPOCHREALTIME/./}
@@ -112,7 +115,7 @@ run_scenarios() {
             "scenario_${words[0]}" "${words[@]:1}"
         )
         status=$?
-        set -e
+        [ -z "$errexit" ] || set -e
         took=$(((${EPOCHREALTIME/./} - started) / 100000))
         took="$((took / 10)).$((took % 10)) s"
         if [ "$status" -eq 0 ]; then
@@ -147,7 +150,9 @@ window_manager_ready_or_gone() { window_manager_ready || process_gone "$1"; }
 # start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH]
 # Starts the session bus, then Xvfb on a display of its own choosing (tests run side by
 # side, so no number is picked by hand), then openbox, and picom when asked. A server
-# that goes away before the window manager could use it is started afresh.
+# that goes away before the window manager could use it is started afresh. Sets
+# DISPLAY and XVFB_PID. A scenario may start a server of its own (another screen size,
+# say): DISPLAY changes in its subshell only.
 start_x() {
     local compositor="" screen=1280x1024x24 attempt xvfb wm
     while [ $# -gt 0 ]; do
@@ -175,6 +180,7 @@ start_x() {
             if window_manager_ready; then
                 track_pid "$xvfb"
                 track_pid "$wm"
+                XVFB_PID=$xvfb
                 break
             fi
             kill "$wm" 2>/dev/null || true
@@ -205,11 +211,10 @@ board_window_shown() {
 window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 board_window_active() { window_active "$WID"; }
 
-# start_game BINARY: starts the game in the session, its output in $E2E_TMP/game.log;
-# sets GAME_PID, and WID once its board window is shown and has the focus. A watcher
-# keeps the game's exit status for game_ended, since scenarios run in subshells that
-# cannot wait for it themselves.
-start_game() {
+# launch_game BINARY: starts the game in the session, its output in $E2E_TMP/game.log,
+# and sets GAME_PID. A watcher keeps the game's exit status for game_ended, since
+# scenarios run in subshells that cannot wait for it themselves.
+launch_game() {
     local game=$E2E_TMP/game
     rm -f "$game.pid" "$game.status"
     {
@@ -222,6 +227,12 @@ start_game() {
     wait_until 5 test -s "$game.pid" || fail "the game did not start"
     GAME_PID=$(cat "$game.pid")
     track_pid "$GAME_PID"
+}
+
+# start_game BINARY: launches the game and sets WID once its board window is shown and
+# has the focus.
+start_game() {
+    launch_game "$1"
     WID=""
     wait_until 20 board_window_shown || fail "the board window did not appear (log: $(cat "$E2E_TMP/game.log"))"
     wait_until 5 board_window_active || fail "the board window did not take the focus"
@@ -240,87 +251,3 @@ quit_game() {
     xdotool key --window "$WID" ctrl+q
     wait_until 5 game_ended
 }
-
-window_size() {
-    xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
-}
-
-# A window's absolute top-left corner as "X Y" (the board's when no id is given).
-window_origin() {
-    xwininfo -id "${1:-$WID}" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
-}
-
-# Moves the pointer to the screen's X Y and waits until it is there. xdotool's --sync
-# waits for a motion, and none comes when the pointer already rests there.
-pointer_to() {
-    local x y
-    read -r x y < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
-    [ "$x $y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
-}
-
-# Mouse actions in board-window coordinates.
-pointer_at() {
-    read -r ox oy < <(window_origin)
-    pointer_to $((ox + $1)) $((oy + $2))
-}
-press_at() {
-    pointer_at "$1" "$2"
-    xdotool mousedown 1
-}
-release_at() {
-    pointer_at "$1" "$2"
-    xdotool mouseup 1
-}
-click_at() {
-    press_at "$1" "$2"
-    xdotool mouseup 1
-}
-click_cell() {
-    read -r cx cy < <(cell_centre "$1")
-    click_at "$cx" "$cy"
-}
-
-screenshot() {
-    import -window root "$1"
-}
-
-# Reads all 225 cells from a screenshot (a fresh one when none is named): one digit per
-# cell, 0 empty, 1 black, 2 white. Each cell is judged by one pixel a little below and
-# right of its centre (the centre itself lies on the grid lines): dark is black, bright
-# grey is white, wood is empty.
-read_board() {
-    local shot=${1:-$E2E_TMP/board.png} fmt="" i cx cy x y
-    [ -n "${1:-}" ] || screenshot "$shot"
-    read -r ox oy < <(window_origin)
-    for i in $(seq 0 224); do
-        read -r cx cy < <(cell_centre "$i")
-        x=$((ox + cx + 7))
-        y=$((oy + cy + 7))
-        fmt+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
-    done
-    convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk -F, '
-        {
-            max = $1; min = $1
-            for (k = 2; k <= 3; k++) { if ($k > max) max = $k; if ($k < min) min = $k }
-            printf "%s", (max < 100 ? 1 : (min > 160 && max - min < 40 ? 2 : 0))
-        }
-        END { print "" }'
-}
-
-# The board as the game opens it: one black stone on the centre.
-opening_board() { printf '0%.0s' $(seq 112) && printf 1 && printf '0%.0s' $(seq 112); }
-
-stone_count() { tr -cd "$2" <<<"$1" | wc -c; }
-
-# board_shows CELL DIGIT [BLACKS]: reads the board into BOARD and answers whether the
-# cell holds the digit (and the board that many black stones).
-board_shows() {
-    BOARD=$(read_board)
-    [ "${BOARD:$1:1}" = "$2" ] && { [ -z "${3:-}" ] || [ "$(stone_count "$BOARD" 1)" -eq "$3" ]; }
-}
-# board_is BOARD: reads the board into BOARD and answers whether it equals the given one.
-board_is() {
-    BOARD=$(read_board)
-    [ "$BOARD" = "$1" ]
-}
-board_differs() { ! board_is "$1"; }

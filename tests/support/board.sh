@@ -1,0 +1,86 @@
+# The board window seen and pressed as a player does: its size and place, the mouse in
+# its coordinates, and its 225 cells read from a screenshot. Sourced by x11session.sh;
+# WID is the board window, E2E_TMP the session's folder.
+
+window_size() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# A window's absolute top-left corner as "X Y" (the board's when no id is given).
+window_origin() {
+    xwininfo -id "${1:-$WID}" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# Moves the pointer to the screen's X Y and waits until it is there. xdotool's --sync
+# waits for a motion, and none comes when the pointer already rests there.
+pointer_to() {
+    local x y
+    read -r x y < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+    [ "$x $y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
+# Mouse actions in board-window coordinates.
+pointer_at() {
+    read -r ox oy < <(window_origin)
+    pointer_to $((ox + $1)) $((oy + $2))
+}
+press_at() {
+    pointer_at "$1" "$2"
+    xdotool mousedown 1
+}
+release_at() {
+    pointer_at "$1" "$2"
+    xdotool mouseup 1
+}
+click_at() {
+    press_at "$1" "$2"
+    xdotool mouseup 1
+}
+click_cell() {
+    read -r cx cy < <(cell_centre "$1")
+    click_at "$cx" "$cy"
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# Reads all 225 cells from a screenshot (a fresh one when none is named): one digit per
+# cell, 0 empty, 1 black, 2 white. Each cell is judged by one pixel a little below and
+# right of its centre (the centre itself lies on the grid lines): dark is black, bright
+# grey is white, wood is empty.
+read_board() {
+    local shot=${1:-$E2E_TMP/board.png} fmt="" i x y
+    [ -n "${1:-}" ] || screenshot "$shot"
+    read -r ox oy < <(window_origin)
+    for ((i = 0; i < Columns * Columns; i++)); do
+        x=$((ox + BoardLeft + CellSize * (i % Columns) + CellSize / 2 + 7))
+        y=$((oy + BoardTop + CellSize * (i / Columns) + CellSize / 2 + 7))
+        fmt+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
+    done
+    convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk -F, '
+        {
+            max = $1; min = $1
+            for (k = 2; k <= 3; k++) { if ($k > max) max = $k; if ($k < min) min = $k }
+            printf "%s", (max < 100 ? 1 : (min > 160 && max - min < 40 ? 2 : 0))
+        }
+        END { print "" }'
+}
+
+# The board as the game opens it: one black stone on the centre.
+opening_board() { printf '0%.0s' $(seq 112) && printf 1 && printf '0%.0s' $(seq 112); }
+
+stone_count() { tr -cd "$2" <<<"$1" | wc -c; }
+
+# board_shows CELL DIGIT [BLACKS]: reads the board into BOARD and answers whether the
+# cell holds the digit (and the board that many black stones).
+board_shows() {
+    BOARD=$(read_board)
+    [ "${BOARD:$1:1}" = "$2" ] && { [ -z "${3:-}" ] || [ "$(stone_count "$BOARD" 1)" -eq "$3" ]; }
+}
+# board_is BOARD: reads the board into BOARD and answers whether it equals the given one.
+board_is() {
+    BOARD=$(read_board)
+    [ "$BOARD" = "$1" ]
+}
+board_differs() { ! board_is "$1"; }
