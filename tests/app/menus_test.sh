@@ -76,7 +76,7 @@ scenario_about_from_keyboard() {
     xdotool key Down Down Down Right Down Return
     local about
     about=$(wait_window "$ABOUT") || fail "About opened no window: $(other_windows)"
-    no_popup || fail "the menu stayed open after a choice"
+    wait_until 2 no_popup || fail "the menu stayed open after a choice"
     park_window "$about" 0
 }
 

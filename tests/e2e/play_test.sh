@@ -92,6 +92,7 @@ thick_smoke() {
     SMOKE=$(smoke_pixels "$OUT/puff.png" "$PUFF_X" "$PUFF_Y")
     [ "$SMOKE" -gt 300 ]
 }
+puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; echo; }
 
 # Plays until the computer wins (moves from choose_move.awk), then judges the puff:
@@ -120,8 +121,10 @@ scenario_computer_wins_with_puff() {
         read -r r g b < <(pixel "$OUT/puff.png" $((PUFF_X + cx)) $((PUFF_Y + cy)))
         [ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke at $corner: $r $g $b"
     done
-    xprop -id "$PUFF" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the puff window does not stay above"
-    [ "$(xdotool getactivewindow)" = "$WID" ] || fail "the puff window took the focus"
+    # The window manager marks the window a moment after it shows; the focus is judged
+    # once it has.
+    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
+    board_window_active || fail "the puff window took the focus"
 }
 
 # After the end the puff goes away after its last frame and a press on a free cell next
