@@ -6,8 +6,8 @@
 #  - run_scenarios, which gives each scenario its own pass or fail line;
 #  - from board.sh, the board pressed and read as a player does, and from layout.sh,
 #    where its parts lie.
-# Every process started here is recorded and ended by its PID, also when it was started
-# inside a scenario (each scenario runs in a subshell of its own).
+# Every process started here is recorded and ended by its PID: what a scenario starts
+# when the scenario ends, the rest when the script ends.
 #
 # A scenario is a function named scenario_NAME that fails through `fail` (or any
 # failing command: scenarios run under errexit). A script sets up what its scenarios
@@ -43,9 +43,11 @@ nap() { read -r -t "$1" -u "$E2E_NAP_FD" _ || true; }
 
 track_pid() { echo "$1" >>"$E2E_PIDS"; }
 
-e2e_cleanup() {
-    local pid pids
-    mapfile -t pids < <(tac "$E2E_PIDS" 2>/dev/null)
+# end_processes [FIRST]: ends the processes recorded from line FIRST of the list on
+# (all of them when none is given), the latest first, and forgets them.
+end_processes() {
+    local first=${1:-1} pid pids
+    mapfile -t pids < <(tail -n "+$first" "$E2E_PIDS" | tac)
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -53,6 +55,13 @@ e2e_cleanup() {
         wait_until 5 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    head -n $((first - 1)) "$E2E_PIDS" >"$E2E_PIDS.kept"
+    mv "$E2E_PIDS.kept" "$E2E_PIDS"
+}
+pids_recorded() { wc -l <"$E2E_PIDS"; }
+
+e2e_cleanup() {
+    end_processes
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -93,21 +102,23 @@ wait_until() {
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # run_scenarios SUITE SCENARIO...
-# Runs each scenario in a subshell of its own and prints "ok: SCENARIO (TIME)" or
-# "FAIL: SCENARIO (TIME)" for each, then "SUITE: P passed, F failed". A scenario is a
-# function name without its "scenario_" prefix, optionally followed by arguments
-# ("without Boo.aiff" runs scenario_without Boo.aiff). Answers 1 when any failed.
+# Runs each scenario in a subshell of its own, ends whatever it started, and prints
+# "ok: SCENARIO (TIME)" or "FAIL: SCENARIO (TIME)" for each, then "SUITE: P passed,
+# F failed". A scenario is a function name without its "scenario_" prefix, optionally
+# followed by arguments ("without Boo.aiff" runs scenario_without Boo.aiff). Answers 1
+# when any failed.
 # Call it as a command of its own: inside a condition (`run_scenarios ... || ...`) bash
 # turns errexit off for everything it runs, and a failing command would not end a
 # scenario.
 run_scenarios() {
-    local suite=$1 entry status started took passed=0 failed=0 errexit=""
+    local suite=$1 entry status started took first passed=0 failed=0 errexit=""
     local -a words
     shift
     [[ $- == *e* ]] && errexit=1
     for entry in "$@"; do
         read -ra words <<<"$entry"
         started=${EPOCHREALTIME/./}
+        first=$(($(pids_recorded) + 1))
         set +e
         (
             set -eE
@@ -116,6 +127,7 @@ run_scenarios() {
         )
         status=$?
         [ -z "$errexit" ] || set -e
+        end_processes "$first"
         took=$(((${EPOCHREALTIME/./} - started) / 100000))
         took="$((took / 10)).$((took % 10)) s"
         if [ "$status" -eq 0 ]; then
