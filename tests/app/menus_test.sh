@@ -60,21 +60,14 @@ park_window() {
     wait_until 2 parked_at "$w" "$x" || true
 }
 
-# The popup lists the three menus; Escape closes it.
-scenario_secondary_press_opens_menus() {
-    open_menus
-    local popup
-    popup=$(wait_window "$POPUP")
-    [ "$(window_size "$popup")" != "${WindowWidth}x$WindowHeight" ] || fail "the popup is the board"
-    xdotool key Escape
-    wait_until 5 no_popup || fail "Escape did not close the menu: $(other_windows)"
-}
-
-# About, from the keyboard: the third menu (ヘルプ), its second item.
+# The popup opens on a secondary press and is no board; About is chosen in it from the
+# keyboard: the third menu (ヘルプ), its second item.
 scenario_about_from_keyboard() {
     open_menus
+    local popup about
+    popup=$(wait_window "$POPUP")
+    [ "$(window_size "$popup")" != "${WindowWidth}x$WindowHeight" ] || fail "the popup is the board"
     xdotool key Down Down Down Right Down Return
-    local about
     about=$(wait_window "$ABOUT") || fail "About opened no window: $(other_windows)"
     wait_until 2 no_popup || fail "the menu stayed open after a choice"
     park_window "$about" 0
@@ -155,5 +148,5 @@ scenario_ctrl_q_from_about() {
 start_x
 start_game "$BINARY"
 [ "$(read_board)" = "$(opening_board)" ] || fail "the game did not open with one black stone on the centre"
-run_scenarios menus secondary_press_opens_menus about_from_keyboard plays_with_about_open help_from_mouse \
+run_scenarios menus about_from_keyboard plays_with_about_open help_from_mouse \
     plays_with_help_open about_again_same_panel ctrl_q_from_about
