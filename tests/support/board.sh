@@ -37,7 +37,7 @@ click_at() {
     xdotool mouseup 1
 }
 click_cell() {
-    read -r cx cy < <(cell_centre "$1")
+    read -r cx cy < <(cell_center "$1")
     click_at "$cx" "$cy"
 }
 

@@ -12,6 +12,6 @@ unset line
 }
 
 # A cell's centre as "X Y".
-cell_centre() {
+cell_center() {
     echo $((BoardLeft + CellSize * ($1 % Columns) + CellSize / 2)) $((BoardTop + CellSize * ($1 / Columns) + CellSize / 2))
 }
