@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace gui {
 namespace {
@@ -59,12 +58,11 @@ bool displayUsable() {
     const bool usable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (!usable) {
-        const std::string name =
-            display.isEmpty() ? std::string("(DISPLAY is not set)") : "\"" + display.toStdString() + "\"";
+        const QByteArray name = display.isEmpty() ? QByteArray("(DISPLAY is not set)") : '"' + display + '"';
         std::fprintf(stderr,
                      "%s: cannot open the X11 display %s; Quorvel needs an X11 display "
                      "(XWayland on a Wayland desktop)\n",
-                     BundleInfo::ExecutableName, name.c_str());
+                     BundleInfo::ExecutableName, name.constData());
         std::fflush(stderr);
     }
     return usable;
