@@ -5,17 +5,54 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 
 namespace gui {
+namespace {
+
+// A second secondary press soon after the first, at the same place, is a double
+// click to Qt. When the first press opened the menus and they were closed at once
+// (Esc), Qt hands that double click to no widget and raises no context menu event,
+// so the second press would do nothing. It is caught on its way to the window
+// instead, and opens the menus as any secondary press does.
+class SecondaryDoubleClickFilter : public QObject {
+public:
+    explicit SecondaryDoubleClickFilter(WindowWidget& widget) : QObject(&widget), m_widget(widget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick || watched != m_widget.windowHandle() ||
+            !m_widget.contextMenu) {
+            return false;
+        }
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) {
+            return false;
+        }
+        m_widget.contextMenu(mouse->globalPosition().toPoint());
+        return true;
+    }
+
+private:
+    WindowWidget& m_widget;
+};
+
+} // namespace
 
 WindowWidget::WindowWidget(Window& window)
-    : SurfaceWidget(window, window, nullptr, Qt::Window), m_window(window) {}
+    : SurfaceWidget(window, window, nullptr, Qt::Window), m_window(window) {
+    new SecondaryDoubleClickFilter(*this);
+}
 
 void WindowWidget::paintBackground(QPainter& painter) {
     if (translucent) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The menus of the real program in a real window: a secondary press on the board's
-# background opens them; About and Help open their windows from there while the game
+# The menus of the real program in a real window: a secondary press anywhere on the
+# board opens them; About and Help open their windows from there while the game
 # goes on underneath; Ctrl+Q shrinks the window away and ends the program with 0.
 # The scenarios share one game and run in order, each building on the one before.
 # Usage: menus_test.sh path/to/quorvel
@@ -58,6 +58,24 @@ park_window() {
     [ "$x" -ge 0 ] || x=0
     xdotool windowmove --sync "$w" "$x" "$top" 2>/dev/null || true
     wait_until 2 parked_at "$w" "$x" || true
+}
+
+# A secondary press on a cell opens the menus too (the cells cover most of the
+# board), and so does a second press at once after Esc has closed them: Qt takes that
+# press for a double click.
+scenario_menus_on_a_cell_and_again_after_esc() {
+    local cx cy
+    read -r cx cy < <(cell_center 0)
+    pointer_at "$cx" "$cy"
+    xdotool click 3
+    wait_window "$POPUP" >/dev/null || fail "no menu opened on a secondary press of a cell"
+    xdotool key Escape
+    wait_until 2 no_popup || fail "Esc did not close the menu"
+    xdotool click 3
+    wait_window "$POPUP" >/dev/null || fail "no menu opened on a second secondary press right after Esc"
+    xdotool key Escape
+    wait_until 2 no_popup || fail "Esc did not close the menu"
+    [ "$(read_board)" = "$(opening_board)" ] || fail "the secondary presses played a stone: $(read_board)"
 }
 
 # The popup opens on a secondary press and is no board; About is chosen in it from the
@@ -148,5 +166,5 @@ scenario_ctrl_q_from_about() {
 start_x
 start_game "$BINARY"
 [ "$(read_board)" = "$(opening_board)" ] || fail "the game did not open with one black stone on the centre"
-run_scenarios menus about_from_keyboard plays_with_about_open help_from_mouse \
+run_scenarios menus menus_on_a_cell_and_again_after_esc about_from_keyboard plays_with_about_open help_from_mouse \
     plays_with_help_open about_again_same_panel ctrl_q_from_about

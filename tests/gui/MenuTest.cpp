@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -203,6 +204,24 @@ TEST_F(MenuWindowTest, ASecondaryPressAnywhereOpensTheMenus) {
     for (const auto& c : cases) {
         const auto items = openContextMenu(c.at);
         EXPECT_TRUE(items.count("ファイル")) << c.what;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    }
+    EXPECT_EQ(window.canvasPresses, 0);
+}
+
+// A second right press soon after the first at the same place (the menus closed at
+// once with Esc, say) is a double click to Qt, which then gives it to no widget and
+// raises no context menu event: the menus open all the same.
+TEST_F(MenuWindowTest, ASecondaryDoubleClickOpensTheMenusToo) {
+    QWidget* top = gui::QtAccess::widget(window);
+    for (QPoint at : {QPoint(200, 200), QPoint(60, 60), QPoint(120, 40)}) {
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), top->mapToGlobal(QPointF(at)),
+                                Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &doubleClick);
+        EXPECT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr)
+            << at.x() << "," << at.y();
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
         }
