@@ -35,11 +35,6 @@ Ref<Sound> FolderItem::OpenAsSound() const {
     return Sound::Open(m_path);
 }
 
-bool FolderItem::Exists() const {
-    std::error_code error;
-    return std::filesystem::exists(m_path, error);
-}
-
 Ref<FolderItem> GetApplicationBundleResources() {
     const std::filesystem::path folder = resourcesOverride() ? *resourcesOverride() : bundleResources();
     std::error_code error;

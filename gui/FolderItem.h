@@ -19,7 +19,6 @@ public:
     Ref<FolderItem> Child(std::string_view name) const;
     // The file opened as a sound; nil when that fails.
     Ref<Sound> OpenAsSound() const;
-    bool Exists() const;
 
     const std::filesystem::path& NativePath() const { return m_path; }
 

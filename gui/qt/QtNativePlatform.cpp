@@ -1,9 +1,9 @@
 #include "gui/qt/QtNativePlatform.h"
 
 #include "gui/Application.h"
-#include "gui/AssetFile.h"
 #include "gui/BundleInfo.h"
 #include "gui/FolderItem.h"
+#include "gui/Picture.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
 #include "gui/qt/HelpViewer.h"
@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -240,20 +239,11 @@ public:
                 m_about->setInformativeText(
                     QStringLiteral("Version %1").arg(QString::fromStdString(version)));
             }
-            if (auto folder = GetApplicationBundleResources()) {
-                if (auto icon = folder->Child(BundleInfo::Icon)) {
-                    QPixmap pixmap;
-                    const auto problem = AssetFileProblem(icon->NativePath());
-                    if (problem) {
-                        ReportAssetFailure(icon->NativePath(), *problem);
-                    } else if (!pixmap.load(QString::fromStdString(icon->NativePath().string()))) {
-                        ReportAssetFailure(icon->NativePath(), "not a picture Qt can read");
-                    }
-                    if (!pixmap.isNull()) {
-                        m_about->setIconPixmap(pixmap.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation));
-                    }
-                }
+            // Loaded, checked and reported as the catalogue's pictures are.
+            if (const auto icon = Picture::OpenFromApp(BundleInfo::Icon)) {
+                m_about->setIconPixmap(
+                    QPixmap::fromImage(icon->image())
+                        .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             }
             m_about->setStandardButtons(QMessageBox::Ok);
         }
