@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Start-up time to a visible board window, peak resident memory, and idle CPU before
-# and after a sound, measured in a private desktop session (session bus, Xvfb with a
-# window manager, a HOME and runtime folder of its own).
-# Usage: bench/startup.sh [binary] [runs]
-# One warm-up run comes first and is not counted, so the figures are for a warm start
-# (libraries, fonts and pictures in the page cache).
+# Start-up time to a visible board window and peak resident memory of the game, each
+# against a bare Qt window of the board's size (bare_window, built beside the game by
+# the benchmark build), and the game's idle CPU before and after a sound. Everything is
+# measured in a private desktop session (session bus, Xvfb with a window manager, a
+# HOME and runtime folder of its own).
+# Usage: bench/startup.sh [game binary] [runs] [bare window binary]
+#   defaults: build-bench/bin/quorvel, 9 runs, bare_window beside the game
+# The game and the bare window start by turns, so both meet the same machine load;
+# one warm-up run of each comes first and is not counted, so the figures are for a
+# warm start (libraries, fonts and pictures in the page cache).
 set -euo pipefail
-BINARY=$(readlink -f "${1:-build/bin/quorvel}")
-RUNS=${2:-7}
+BINARY=$(readlink -f "${1:-build-bench/bin/quorvel}")
+RUNS=${2:-9}
+BARE=$(readlink -f "${3:-$(dirname "$BINARY")/bare_window}")
+[ -x "$BINARY" ] || { echo "no game program at $BINARY" >&2; exit 2; }
+[ -x "$BARE" ] || { echo "no bare window program at $BARE (configure with -DQUORVEL_BUILD_BENCH=ON)" >&2; exit 2; }
+# The game picks X11 itself, the bare window would follow the caller's choice: both
+# are told, so that a caller's offscreen or Wayland setting changes neither.
+export QT_QPA_PLATFORM=xcb
 source "$(dirname "$0")/../tests/support/x11session.sh"
 start_x
 
@@ -45,21 +55,44 @@ measure_idle_after_sound() {
     sound_idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
 }
 
-times=()
-peaks=()
-for run in $(seq 0 "$RUNS"); do
-    t0=$(date +%s%N)
-    "$BINARY" >/dev/null 2>&1 {E2E_NAP_FD}<&- &
+# start_and_measure BINARY: starts the program, waits for its first visible window,
+# which must have the board's size, and sets pid, ms (start to visible) and peak_kb
+# (peak resident memory half a second later).
+start_and_measure() {
+    local t0 t1
+    t0=${EPOCHREALTIME/./}
+    "$1" >/dev/null 2>&1 {E2E_NAP_FD}<&- &
     pid=$!
     track_pid "$pid"
-    wait_until --every 0.002 30 first_visible "$pid" || fail "no window showed within 30 s"
-    t1=$(date +%s%N)
-    [ -n "$WID" ] || fail "the program ended before its window showed"
-    [ "$(window_size "$WID")" = "${WindowWidth}x$WindowHeight" ] || fail "the first window shown is $(window_size "$WID"), not the board"
+    WID=""
+    wait_until --every 0.002 30 first_visible "$pid" || fail "$1: no window showed within 30 s"
+    t1=${EPOCHREALTIME/./}
+    [ -n "$WID" ] || fail "$1 ended before its window showed"
+    [ "$(window_size "$WID")" = "${WindowWidth}x$WindowHeight" ] || fail "$1: the first window shown is $(window_size "$WID"), not the board's size"
     nap 0.5
+    peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    ms=$(((t1 - t0) / 1000))
+}
+stop_measured() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+times=()
+peaks=()
+bare_times=()
+bare_peaks=()
+for run in $(seq 0 "$RUNS"); do
+    start_and_measure "$BARE"
+    stop_measured
     if [ "$run" -gt 0 ]; then
-        peaks+=("$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")")
-        times+=("$(((t1 - t0) / 1000000))")
+        bare_times+=("$ms")
+        bare_peaks+=("$peak_kb")
+    fi
+    start_and_measure "$BINARY"
+    if [ "$run" -gt 0 ]; then
+        times+=("$ms")
+        peaks+=("$peak_kb")
     fi
     if [ "$run" -eq "$RUNS" ]; then
         # Idle: CPU used over 10 s with the window open and nothing animating or
@@ -71,12 +104,19 @@ for run in $(seq 0 "$RUNS"); do
         idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
         measure_idle_after_sound "$pid"
     fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    stop_measured
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k * 1.024 / 1000}'; }
+game_ms=$(median "${times[@]}")
+bare_ms=$(median "${bare_times[@]}")
 peak=$(median "${peaks[@]}")
-echo "start-up to visible window: median $(median "${times[@]}") ms over $RUNS warm runs (${times[*]})"
-echo "peak resident memory: median $((peak / 1024)) MiB = $(awk -v k="$peak" 'BEGIN {printf "%.1f", k * 1.024 / 1000}') MB (${peaks[*]} kB)"
+bare_peak=$(median "${bare_peaks[@]}")
+echo "start-up to visible window: median $game_ms ms over $RUNS warm runs (${times[*]})"
+echo "bare Qt window, same runs: median $bare_ms ms (${bare_times[*]})"
+echo "start-up ratio, game to bare window: $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", g / b}')"
+echo "peak resident memory: median $((peak / 1024)) MiB = $(mb "$peak") MB (${peaks[*]} kB)"
+echo "bare Qt window peak resident memory: median $((bare_peak / 1024)) MiB = $(mb "$bare_peak") MB (${bare_peaks[*]} kB)"
+echo "peak memory above the bare window: $(mb $((peak - bare_peak))) MB"
 echo "idle CPU over 10 s: $(awk -v u="$idle_us" 'BEGIN {printf "%.3f", u / 1000}') ms"
 echo "idle CPU over 10 s after a sound: $(awk -v u="$sound_idle_us" 'BEGIN {printf "%.3f", u / 1000}') ms (audio device closed: $audio_closed)"
