@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -155,15 +156,78 @@ QImage BoardPainter::background() {
     return image;
 }
 
-QImage BoardPainter::icon() {
-    constexpr int size = 256;
-    const QRectF board(18.0, 14.0, 220.0, 220.0);
-    QPainterPath shape;
-    shape.addRoundedRect(board, 30.0, 30.0);
+namespace {
 
-    QImage image = Shading::shadow({size, size}, shape, QPointF(0, 6.0), 7.0, QColor(40, 20, 0, 130));
-    QImage wood(size, size, QImage::Format_ARGB32_Premultiplied);
-    WoodGrain(91, WoodGrain::kaya()).fill(wood, wood.rect(), QPointF(210.0, 90.0));
+// A small icon: the grid's outer square is the board's own edge or lies close inside
+// it, three cells each way with lines one pixel wide on whole pixels, flat lit wood
+// (grain would only be noise at this size) and two stones centred on crossings.
+struct SmallIcon {
+    int pixels;
+    int firstLine; // the pixel of the outer lines, from the top left
+    int spacing;
+};
+constexpr std::array<SmallIcon, 4> smallIcons{{{16, 0, 5}, {22, 0, 7}, {24, 1, 7}, {32, 2, 9}}};
+
+QImage smallIcon(const SmallIcon& design) {
+    const int n = design.pixels;
+    QImage image = Shading::transparent({n, n});
+    QPainter p(&image);
+    QLinearGradient light(0, 0, n, n);
+    light.setColorAt(0.0, QColor(250, 214, 144));
+    light.setColorAt(1.0, QColor(220, 166, 92));
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    if (design.firstLine == 0) {
+        p.drawRect(0, 0, n, n);
+    } else {
+        // A margin of wood outside the grid, its corners rounded and its edge a shade darker.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(150, 96, 40), 1.0));
+        p.drawRoundedRect(QRectF(0.5, 0.5, n - 1.0, n - 1.0), design.firstLine + 0.5, design.firstLine + 0.5);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(QColor(60, 38, 14));
+    const int span = 3 * design.spacing + 1;
+    for (int i = 0; i < 4; ++i) {
+        const int at = design.firstLine + i * design.spacing;
+        p.drawRect(QRect(at, design.firstLine, 1, span));
+        p.drawRect(QRect(design.firstLine, at, span, 1));
+    }
+    p.end();
+    const double radius = 0.58 * design.spacing;
+    const double crossing = design.firstLine + design.spacing + 0.5;
+    StonePainter::paint(image, StonePainter::Color::Black, {crossing, crossing}, radius);
+    const double next = crossing + design.spacing;
+    StonePainter::paint(image, StonePainter::Color::White, {next, next}, radius);
+    return image;
+}
+
+} // namespace
+
+QImage BoardPainter::icon(int pixels) {
+    for (const SmallIcon& design : smallIcons) {
+        if (design.pixels == pixels) {
+            return smallIcon(design);
+        }
+    }
+    // The 256-pixel icon is the design; every other size draws it again at its own
+    // scale. The 256-pixel file was drawn first and is kept exactly as it was, so only
+    // the other sizes put their lines' edges on whole pixels.
+    const double k = pixels / 256.0;
+    const bool design = pixels == 256;
+    const auto onPixel = [design](double v) { return design ? v : std::round(v); };
+    const auto atLeastOne = [](double width) { return std::max(1.0, width); };
+    const QRectF board(std::round(18.0 * k), std::round(14.0 * k), std::round(220.0 * k),
+                       std::round(220.0 * k));
+    QPainterPath shape;
+    shape.addRoundedRect(board, 30.0 * k, 30.0 * k);
+
+    QImage image =
+        Shading::shadow({pixels, pixels}, shape, QPointF(0, 6.0 * k), 7.0 * k, QColor(40, 20, 0, 130));
+    QImage wood(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    // Below the design's size the grain keeps its width, so the board shows fewer, not finer, grain lines.
+    WoodGrain(91, WoodGrain::kaya()).fill(wood, wood.rect(), QPointF(210.0, 90.0), std::max(1.0, k));
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -173,29 +237,32 @@ QImage BoardPainter::icon() {
     light.setColorAt(0.0, QColor(255, 250, 235, 40));
     light.setColorAt(1.0, QColor(80, 40, 0, 40));
     p.fillRect(board, light);
-    // Four lines each way, ending at the outer square like a board's grid, and thick
-    // enough to survive being shrunk to 16 pixels.
+    // Four lines each way, ending at the outer square like a board's grid.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(42, 26, 10, 215));
-    const double first = 14.0;
-    const double span = 3 * 64.0;
-    for (int i = 0; i < 4; ++i) {
-        const double x = board.left() + first + 64.0 * i;
-        const double y = board.top() + first + 64.0 * i;
-        p.drawRect(QRectF(x - 2.5, board.top() + first - 2.5, 5.0, span + 5.0));
-        p.drawRect(QRectF(board.left() + first - 2.5, y - 2.5, span + 5.0, 5.0));
+    const double width = design ? 5.0 : atLeastOne(std::round(5.0 * k));
+    std::array<double, 4> columns{};
+    std::array<double, 4> rows{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double offset = (14.0 + 64.0 * static_cast<double>(i)) * k;
+        columns[i] = onPixel(board.left() + offset - width / 2.0);
+        rows[i] = onPixel(board.top() + offset - width / 2.0);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        p.drawRect(QRectF(columns[i], rows[0], width, rows[3] - rows[0] + width));
+        p.drawRect(QRectF(columns[0], rows[i], columns[3] - columns[0] + width, width));
     }
     p.setClipping(false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 246, 220, 130), 3.0));
-    p.drawRoundedRect(board.adjusted(2.5, 2.5, -2.5, -2.5), 28.0, 28.0);
-    p.setPen(QPen(QColor(96, 56, 20, 230), 2.0));
+    p.setPen(QPen(QColor(255, 246, 220, 130), atLeastOne(3.0 * k)));
+    p.drawRoundedRect(board.adjusted(2.5 * k, 2.5 * k, -2.5 * k, -2.5 * k), 28.0 * k, 28.0 * k);
+    p.setPen(QPen(QColor(96, 56, 20, 230), atLeastOne(2.0 * k)));
     p.drawPath(shape);
     p.end();
 
     // Two neighbours on a diagonal, each on a crossing of the lines.
-    const QPointF crossing = board.topLeft() + QPointF(14.0 + 64.0, 14.0 + 64.0);
-    StonePainter::paint(image, StonePainter::Color::Black, crossing, 41.0);
-    StonePainter::paint(image, StonePainter::Color::White, crossing + QPointF(64.0, 64.0), 41.0);
+    const double half = width / 2.0;
+    StonePainter::paint(image, StonePainter::Color::Black, {columns[1] + half, rows[1] + half}, 41.0 * k);
+    StonePainter::paint(image, StonePainter::Color::White, {columns[2] + half, rows[2] + half}, 41.0 * k);
     return image;
 }

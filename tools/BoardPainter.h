@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <array>
+
 // The board window's whole background and the application's icon.
 //
 // The window has no frame of its own, so its background picture is the window:
@@ -20,5 +22,10 @@ public:
     static constexpr int firstLineY = 40;
 
     static QImage background();
-    static QImage icon();
+    // The application's icon, drawn for a square of `pixels`: from 48 pixels up the
+    // board of the 256-pixel icon, below that a plainer board whose few lines fall on
+    // whole pixels, so the grid and the stones still read at 16.
+    static QImage icon(int pixels);
+    // The sizes a desktop's icon theme asks for.
+    static constexpr std::array<int, 9> iconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
 };

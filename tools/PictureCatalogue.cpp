@@ -31,5 +31,14 @@ std::vector<PictureCatalogue::Entry> PictureCatalogue::all() {
 }
 
 PictureCatalogue::Entry PictureCatalogue::icon() {
-    return {"quorvel.png", BoardPainter::icon()};
+    return {"quorvel.png", BoardPainter::icon(256)};
+}
+
+std::vector<PictureCatalogue::Entry> PictureCatalogue::applicationIcons() {
+    std::vector<Entry> entries;
+    for (const int pixels : BoardPainter::iconSizes) {
+        entries.push_back(
+            {QStringLiteral("%1x%1/apps/org.quorvel.quorvel.png").arg(pixels), BoardPainter::icon(pixels)});
+    }
+    return entries;
 }

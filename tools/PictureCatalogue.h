@@ -14,6 +14,9 @@ public:
     };
 
     static std::vector<Entry> all();
-    // The application's icon; not one of the game's pictures, but drawn with them.
+    // The About panel's icon; not one of the game's pictures, but drawn with them.
     static Entry icon();
+    // The application's icon at every size of the desktop's icon theme, each under its
+    // path in a hicolor theme folder.
+    static std::vector<Entry> applicationIcons();
 };

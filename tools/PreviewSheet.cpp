@@ -32,7 +32,8 @@ void checkerboard(QPainter& p, const QRect& area) {
 } // namespace
 
 QImage PreviewSheet::contactSheet(const std::vector<PictureCatalogue::Entry>& pictures,
-                                  const PictureCatalogue::Entry& icon) {
+                                  const PictureCatalogue::Entry& icon,
+                                  const std::vector<PictureCatalogue::Entry>& applicationIcons) {
     QImage sheet(1400, 1120, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(90, 90, 96));
     QPainter p(&sheet);
@@ -65,10 +66,11 @@ QImage PreviewSheet::contactSheet(const std::vector<PictureCatalogue::Entry>& pi
         }
     }
     place(icon);
-    // The icon at the sizes a desktop shows it.
-    for (const int s : {48, 32, 16}) {
-        place(
-            {QStringLiteral("icon"), icon.image.scaled(s, s, Qt::KeepAspectRatio, Qt::SmoothTransformation)});
+    // The small application icons, each drawn for its size.
+    for (const auto& e : applicationIcons) {
+        if (e.image.width() <= 64) {
+            place({QStringLiteral("icon"), e.image});
+        }
     }
     return sheet;
 }

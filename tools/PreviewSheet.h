@@ -12,7 +12,8 @@
 class PreviewSheet {
 public:
     static QImage contactSheet(const std::vector<PictureCatalogue::Entry>& pictures,
-                               const PictureCatalogue::Entry& icon);
+                               const PictureCatalogue::Entry& icon,
+                               const std::vector<PictureCatalogue::Entry>& applicationIcons);
     static QImage screenshot(const std::vector<PictureCatalogue::Entry>& pictures);
     // The help book as a rich-text view lays it out (Qt's HTML subset), at a given width.
     static QImage helpPage(const QString& htmlPath, int width);

@@ -43,16 +43,16 @@ QColor WoodGrain::colorAt(double x, double y) const {
                             static_cast<float>(std::clamp(b, 0.0, 1.0)));
 }
 
-void WoodGrain::fill(QImage& image, const QRect& area, QPointF origin) const {
+void WoodGrain::fill(QImage& image, const QRect& area, QPointF origin, double scale) const {
     const QRect r = area.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = r.left(); x <= r.right(); ++x) {
             // Two samples per pixel across the grain soften the thin lines without blurring them.
-            const double wx = origin.x() + x;
-            const double wy = origin.y() + y + 0.5;
-            const QColor a = colorAt(wx + 0.25, wy);
-            const QColor b = colorAt(wx + 0.75, wy);
+            const double wx = origin.x() + x / scale;
+            const double wy = origin.y() + (y + 0.5) / scale;
+            const QColor a = colorAt(wx + 0.25 / scale, wy);
+            const QColor b = colorAt(wx + 0.75 / scale, wy);
             line[x] = qRgba((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
                             (a.blue() + b.blue() + 1) / 2, 255);
         }

@@ -25,8 +25,9 @@ public:
 
     QColor colorAt(double x, double y) const;
     // Fills the rectangle of the image; (x, y) of the wood start at origin, so two
-    // pictures can show different parts of the same plank.
-    void fill(QImage& image, const QRect& area, QPointF origin = {}) const;
+    // pictures can show different parts of the same plank. At a scale of 2 each pixel
+    // is half as wide: the same plank, its grain drawn at twice the resolution.
+    void fill(QImage& image, const QRect& area, QPointF origin = {}, double scale = 1.0) const;
 
 private:
     Noise m_noise;

@@ -1,5 +1,6 @@
 // Draws every picture of the game into a folder.
-//   quorvel_draw_pictures <resources folder>            the pictures and the icon
+//   quorvel_draw_pictures <resources folder> <hicolor folder>  the pictures and the About icon, and
+//                                                         the application's icons in an icon theme
 //   quorvel_draw_pictures --preview <folder> <help.html>  a contact sheet, a composed board and
 //                                                         the help book laid out, for judging by eye
 
@@ -7,6 +8,7 @@
 #include "PreviewSheet.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -14,6 +16,10 @@
 namespace {
 
 bool save(const QImage& image, const QString& path) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        std::fprintf(stderr, "cannot create the folder of %s\n", qPrintable(path));
+        return false;
+    }
     // The PNG format is named because the slider's pictures have no extension to guess it from.
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -32,22 +38,22 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool preview = args.size() == 4 && args[1] == "--preview";
-    if (args.size() != 2 && !preview) {
-        std::fprintf(stderr, "usage: %s <output folder> | --preview <folder> <help book index.html>\n",
-                     argv[0]);
+    if (args.size() != 3 && !preview) {
+        std::fprintf(
+            stderr,
+            "usage: %s <resources folder> <hicolor folder> | --preview <folder> <help book index.html>\n",
+            argv[0]);
         return 2;
     }
     const QDir folder(preview ? args[2] : args[1]);
-    if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
-        return 1;
-    }
 
     const auto pictures = PictureCatalogue::all();
     const auto icon = PictureCatalogue::icon();
+    const auto applicationIcons = PictureCatalogue::applicationIcons();
     bool ok = true;
     if (preview) {
-        ok &= save(PreviewSheet::contactSheet(pictures, icon), folder.filePath("contact-sheet.png"));
+        ok &= save(PreviewSheet::contactSheet(pictures, icon, applicationIcons),
+                   folder.filePath("contact-sheet.png"));
         ok &= save(PreviewSheet::screenshot(pictures), folder.filePath("board.png"));
         // The help book is written by hand, not drawn: it is only laid out here.
         const QImage help = PreviewSheet::helpPage(args[3], 560);
@@ -57,6 +63,10 @@ int main(int argc, char** argv) {
             ok &= save(entry.image, folder.filePath(entry.fileName));
         }
         ok &= save(icon.image, folder.filePath(icon.fileName));
+        const QDir theme(args[2]);
+        for (const auto& entry : applicationIcons) {
+            ok &= save(entry.image, theme.filePath(entry.fileName));
+        }
     }
     return ok ? 0 : 1;
 }

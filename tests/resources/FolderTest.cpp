@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -19,9 +20,18 @@ const QStringList pictureNames{
     "rButton.png",     "rButtonX.png", "yButton.png", "yButtonD.png",    "poof0.png",       "poof1.png",
     "poof2.png",       "poof3.png",    "poof4.png",   "SliderHead",      "SliderLine",      "quorvel.png"};
 const QStringList soundNames{"Pchin.aiff", "Boo.aiff", "Pinpon.aiff", "Wea.aiff"};
+constexpr std::array<int, 9> applicationIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-QImage loadFrom(const QString& folder, const QString& name) {
-    QImageReader reader(folder + "/" + name);
+QStringList applicationIconNames() {
+    QStringList names;
+    for (const int pixels : applicationIconSizes) {
+        names << QStringLiteral("%1x%1/apps/org.quorvel.quorvel.png").arg(pixels);
+    }
+    return names;
+}
+
+QImage loadFrom(const QString& path) {
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
@@ -46,25 +56,72 @@ TEST(ResourceFolder, HoldsExactlyTheGamesFiles) {
 
 // The committed files are what the generators make now: a change to a generator
 // that was not followed by regenerating the files shows up here.
+// Each icon is drawn for its size; the small ones keep their grid lines one pixel wide
+// and sharp, where a large icon shrunk would smear them over two or three pixels.
+TEST(ApplicationIcons, EachIsItsSizeAndTheSmallOnesHaveSharpLines) {
+    ASSERT_FALSE(ResourceFolders::icons.isEmpty()) << "run with --icons=<repository>/dist/icons/hicolor";
+    for (const int pixels : applicationIconSizes) {
+        const QString name = QStringLiteral("%1x%1/apps/org.quorvel.quorvel.png").arg(pixels);
+        const QImage icon = loadFrom(ResourceFolders::icons + "/" + name);
+        ASSERT_EQ(icon.size(), QSize(pixels, pixels)) << name.toStdString();
+        EXPECT_TRUE(icon.hasAlphaChannel()) << name.toStdString();
+        if (pixels > 32) {
+            continue;
+        }
+        int sharpestRow = 0;
+        for (int y = 0; y < pixels; ++y) {
+            int sharp = 0;
+            for (int x = 1; x + 1 < pixels; ++x) {
+                const auto light = [&](int at) { return QColor(icon.pixel(at, y)).lightness(); };
+                sharp += light(x) + 80 < std::min(light(x - 1), light(x + 1)) ? 1 : 0;
+            }
+            sharpestRow = std::max(sharpestRow, sharp);
+        }
+        EXPECT_GE(sharpestRow, 2) << name.toStdString();
+    }
+}
+
+// The largest difference of any channel of any pixel; -1 when either is missing or the sizes differ.
+int worstDifference(const QString& committedPath, const QString& freshPath) {
+    const QImage committed = loadFrom(committedPath);
+    const QImage fresh = loadFrom(freshPath);
+    if (committed.isNull() || fresh.isNull() || committed.size() != fresh.size()) {
+        return -1;
+    }
+    int worst = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) {
+            const QRgb a = committed.pixel(x, y);
+            const QRgb b = fresh.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return worst;
+}
+
 TEST(Regenerated, PicturesMatchTheCommittedOnes) {
     if (ResourceFolders::regenerated.isEmpty()) {
         GTEST_SKIP() << "the generators are not built";
     }
     for (const QString& name : pictureNames) {
-        const QImage committed = loadFrom(ResourceFolders::source, name);
-        const QImage fresh = loadFrom(ResourceFolders::regenerated, name);
-        ASSERT_FALSE(committed.isNull() || fresh.isNull()) << name.toStdString();
-        ASSERT_EQ(committed.size(), fresh.size()) << name.toStdString();
-        int worst = 0;
-        for (int y = 0; y < fresh.height(); ++y) {
-            for (int x = 0; x < fresh.width(); ++x) {
-                const QRgb a = committed.pixel(x, y);
-                const QRgb b = fresh.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        }
+        const int worst =
+            worstDifference(ResourceFolders::source + "/" + name, ResourceFolders::regenerated + "/" + name);
         // Rounding in a different build of the painting code may move a channel by a step or two.
+        EXPECT_GE(worst, 0) << name.toStdString() << " is missing or has another size";
+        EXPECT_LE(worst, 3) << name.toStdString();
+    }
+}
+
+TEST(Regenerated, ApplicationIconsMatchTheCommittedOnes) {
+    if (ResourceFolders::regenerated.isEmpty()) {
+        GTEST_SKIP() << "the generators are not built";
+    }
+    ASSERT_FALSE(ResourceFolders::icons.isEmpty()) << "run with --icons=<repository>/dist/icons/hicolor";
+    for (const QString& name : applicationIconNames()) {
+        const int worst = worstDifference(ResourceFolders::icons + "/" + name,
+                                          ResourceFolders::regenerated + "/hicolor/" + name);
+        EXPECT_GE(worst, 0) << name.toStdString() << " is missing or has another size";
         EXPECT_LE(worst, 3) << name.toStdString();
     }
 }

@@ -9,6 +9,7 @@ struct ResourceFolders {
     static QString shipped;     // --resources=<build>/Resources
     static QString source;      // --source=<repository>/resources
     static QString regenerated; // --regenerated=<folder>, empty when the generators are not built
+    static QString icons;       // --icons=<repository>/dist/icons/hicolor, the application's icons
 
     static QString shippedFile(const QString& name) { return shipped + "/" + name; }
 };

@@ -10,6 +10,7 @@
 QString ResourceFolders::shipped;
 QString ResourceFolders::source;
 QString ResourceFolders::regenerated;
+QString ResourceFolders::icons;
 
 int main(int argc, char** argv) {
     // No screen and no sound card needed: the files are only decoded.
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
             ResourceFolders::source = value("--source=");
         } else if (arg.starts_with("--regenerated=")) {
             ResourceFolders::regenerated = value("--regenerated=");
+        } else if (arg.starts_with("--icons=")) {
+            ResourceFolders::icons = value("--icons=");
         }
     }
     QGuiApplication app(argc, argv);
