@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/Version.h"
 #include "gui/Runtime.h"
 #include "window/MW.h"
 
@@ -63,7 +64,7 @@ void InitFileTypes() {}
 void NewAppInstance() {
     step("NewAppInstance");
     auto app = std::make_shared<App>();
-    app->SetVersionData(1, 0, 0, 0, 0, "", "", "");
+    app->SetVersionData(AppVersion::Major, AppVersion::Minor, AppVersion::Bug, 0, 0, "", "", "");
     gui::RuntimeRegisterAppObject(app);
 }
 

@@ -6,6 +6,7 @@
 #include "gui/EventDispatch.h"
 #include "gui/NativePlatform.h"
 #include "gui/RuntimeException.h"
+#include "gui/ToolkitOptions.h"
 #include "gui/Window.h"
 #include "gui/qt/QtAccess.h"
 #include "gui/qt/QtNativePlatform.h"
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <string>
 
 namespace gui {
 namespace {
@@ -46,14 +49,41 @@ RuntimeState& state() {
 
 constexpr int kNoDisplayStatus = 1;
 
+// QApplication keeps references to these for its whole life.
+int g_defaultArgc = 1;
+char g_programName[] = "quorvel";
+char* g_defaultArgv[] = {g_programName, nullptr};
+int* g_argc = &g_defaultArgc;
+char** g_argv = g_defaultArgv;
+
+std::span<const char* const> arguments() {
+    return {g_argv, static_cast<std::size_t>(*g_argc)};
+}
+
+// The platform Qt is about to load: its -platform option wins over QT_QPA_PLATFORM,
+// and "xcb:option" names xcb.
+std::string chosenPlatform() {
+    std::string platform;
+    if (const auto option = ToolkitOptionValue(arguments(), "platform")) {
+        platform = *option;
+    } else {
+        platform = qgetenv("QT_QPA_PLATFORM").toStdString();
+    }
+    return platform.substr(0, platform.find(':'));
+}
+
 // Qt aborts the process when its X11 platform finds no display. The game asks the
-// display first, so that a start without one ends with a plain message and status 1.
-// Other platforms were chosen by the user, who gets Qt's own handling.
+// display first (the one -display names, else DISPLAY), so that a start without one
+// ends with a plain message and status 1. Other platforms were chosen by the user,
+// who gets Qt's own handling.
 bool displayUsable() {
-    if (qgetenv("QT_QPA_PLATFORM") != kPreferredPlatform) {
+    if (chosenPlatform() != kPreferredPlatform) {
         return true;
     }
-    const QByteArray display = qgetenv("DISPLAY");
+    QByteArray display = qgetenv("DISPLAY");
+    if (const auto option = ToolkitOptionValue(arguments(), "display")) {
+        display = QByteArray(option->data(), static_cast<qsizetype>(option->size()));
+    }
     xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     const bool usable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -67,11 +97,6 @@ bool displayUsable() {
     }
     return usable;
 }
-
-// QApplication keeps references to these for its whole life.
-int g_argc = 1;
-char g_programName[] = "quorvel";
-char* g_argv[] = {g_programName, nullptr};
 
 } // namespace
 
@@ -96,6 +121,11 @@ void Quit(int status) {
     if (QCoreApplication::instance()) {
         QCoreApplication::exit(status);
     }
+}
+
+void SetArguments(int& argc, char** argv) {
+    g_argc = &argc;
+    g_argv = argv;
 }
 
 void RuntimeInit() {}
@@ -147,7 +177,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
             state().quitRequested = true;
             return;
         }
-        state().qtApp = std::make_unique<QApplication>(g_argc, g_argv);
+        state().qtApp = std::make_unique<QApplication>(*g_argc, g_argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));
     }
     if (lateStartup) {

@@ -39,6 +39,11 @@ void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
 // The registered application object; null before registration.
 Application* GetAppObject();
 
+// The command line the toolkit reads its own options from (-display, -platform, ...).
+// Both must live until the program ends; without it the toolkit sees the program's
+// name alone.
+void SetArguments(int& argc, char** argv);
+
 // Creates the Qt application (preferring X11 unless the user chose a platform in
 // QT_QPA_PLATFORM, since the game positions its own windows), then calls lateStartup.
 void RunFrameworkInitialization(const std::function<void()>& lateStartup);

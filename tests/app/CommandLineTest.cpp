@@ -1,0 +1,128 @@
+// The command line read before start-up: the program's two options, the toolkit's
+// options passed over with their values, and the faults that end in a usage error.
+
+#include "app/CommandLine.h"
+#include "gui/ToolkitOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Request = CommandLine::Request;
+
+struct Case {
+    std::vector<const char*> args; // after the program's name
+    Request request;
+    std::string error;
+};
+
+CommandLine parse(const std::vector<const char*>& args) {
+    std::vector<const char*> argv = {"quorvel"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return CommandLine::Parse(argv);
+}
+
+TEST(CommandLine, ReadsItsOwnOptionsAndPassesTheToolkitsOver) {
+    const std::vector<Case> cases = {
+        {{}, Request::Play, ""},
+        {{"-h"}, Request::Help, ""},
+        {{"--help"}, Request::Help, ""},
+        {{"-v"}, Request::Version, ""},
+        {{"--version"}, Request::Version, ""},
+        // The toolkit's options, with one or two dashes, their value after them or after "=".
+        {{"-display", ":3", "-platform", "xcb", "-qwindowtitle", "Five", "-reverse"}, Request::Play, ""},
+        {{"--platform", "offscreen", "-style=fusion", "-geometry", "650x680+0+0"}, Request::Play, ""},
+        // A value is never read as an option, even one that looks like ours.
+        {{"-qwindowtitle", "-v"}, Request::Play, ""},
+        {{"-qwindowtitle", "--bogus", "-h"}, Request::Help, ""},
+        {{"-platform", "offscreen", "--version"}, Request::Version, ""},
+        // The first word that decides wins.
+        {{"-h", "--bogus"}, Request::Help, ""},
+        {{"--bogus", "-h"}, Request::UsageError, "quorvel: unknown option '--bogus'"},
+        {{"-v", "-h"}, Request::Version, ""},
+        // Faults.
+        {{"-x"}, Request::UsageError, "quorvel: unknown option '-x'"},
+        {{"-hv"}, Request::UsageError, "quorvel: unknown option '-hv'"},
+        {{"--help=me"}, Request::UsageError, "quorvel: unknown option '--help=me'"},
+        {{"-display"}, Request::UsageError, "quorvel: option '-display' needs a value"},
+        {{"-reverse", "-platform"}, Request::UsageError, "quorvel: option '-platform' needs a value"},
+        {{"game.sgf"}, Request::UsageError, "quorvel: unexpected argument 'game.sgf'"},
+        {{"-"}, Request::UsageError, "quorvel: unexpected argument '-'"},
+        {{""}, Request::UsageError, "quorvel: unexpected argument ''"},
+        // "--" ends the options; the game takes no other words.
+        {{"--"}, Request::Play, ""},
+        {{"--", "-h"}, Request::UsageError, "quorvel: unexpected argument '-h'"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const char* arg : c.args) {
+            shown += std::string(" [") + arg + "]";
+        }
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.request(), c.request) << shown;
+        EXPECT_EQ(line.error(), c.error) << shown;
+    }
+}
+
+// What each request prints, and where, and the status it ends with.
+TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus) {
+    struct Printed {
+        std::optional<int> status;
+        std::string out;
+        std::string err;
+    };
+    const auto answer = [](std::initializer_list<const char*> args) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        Printed printed{parse(args).Answer(out, err), {}, {}};
+        for (auto [file, text] : {std::pair{out, &printed.out}, std::pair{err, &printed.err}}) {
+            std::rewind(file);
+            for (int c; (c = std::fgetc(file)) != EOF;) {
+                text->push_back(static_cast<char>(c));
+            }
+            std::fclose(file);
+        }
+        return printed;
+    };
+    const std::string usage = CommandLine::Usage;
+    ASSERT_TRUE(usage.starts_with("Usage: quorvel [OPTION]... [QT-OPTION]...\n"));
+
+    const Printed help = answer({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, usage);
+    EXPECT_EQ(help.err, "");
+
+    const Printed version = answer({"-v"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quorvel 1.0.0\n");
+    EXPECT_EQ(version.err, "");
+
+    const Printed bad = answer({"--bogus"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "quorvel: unknown option '--bogus'\n" + usage);
+
+    const Printed play = answer({"-display", ":0"});
+    EXPECT_EQ(play.status, std::nullopt);
+    EXPECT_EQ(play.out + play.err, "");
+}
+
+// The start-up's display check reads the display and platform the toolkit will use.
+TEST(ToolkitOptions, ValueIsTheLastOneGivenBeforeTheOptionsEnd) {
+    const std::vector<const char*> args = {"quorvel",  "-display",  ":1", "-qwindowtitle",
+                                           "-display", "--display", ":2", "-style=fusion",
+                                           "--",       "-display",  ":3"};
+    EXPECT_EQ(gui::ToolkitOptionValue(args, "display"), ":2");
+    EXPECT_EQ(gui::ToolkitOptionValue(args, "platform"), std::nullopt);
+    EXPECT_EQ(gui::ToolkitOptionValue(args, "style"), std::nullopt) << "an inline value is Qt's to read";
+    const std::vector<const char*> platform = {"quorvel", "-platform", "xcb:nosync"};
+    EXPECT_EQ(gui::ToolkitOptionValue(platform, "platform"), "xcb:nosync");
+}
+
+} // namespace
