@@ -42,11 +42,18 @@ void ReportAssetFailure(const std::filesystem::path& file, std::string_view reas
     }
 }
 
-void ReportMissingResources(const std::filesystem::path& folder) {
+void ReportMissingResources(std::span<const std::filesystem::path> lookedFor) {
     static bool reported = false;
     if (!reported) {
         reported = true;
-        printLine("the Resources folder " + folder.string() + " is missing: no pictures or sounds");
+        std::string folders;
+        for (const auto& folder : lookedFor) {
+            if (!folders.empty()) {
+                folders += " and ";
+            }
+            folders += folder.string();
+        }
+        printLine("the data folder is missing: looked for " + folders + ": no pictures or sounds");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ std::optional<std::string> AssetFileProblem(const std::filesystem::path& file,
 // so later failures of the same file stay silent.
 void ReportAssetFailure(const std::filesystem::path& file, std::string_view reason);
 
-// One line on stderr, once, naming the Resources folder that was looked for.
-void ReportMissingResources(const std::filesystem::path& folder);
+// One line on stderr, once, naming every data folder that was looked for.
+void ReportMissingResources(std::span<const std::filesystem::path> lookedFor);
 
 } // namespace gui

@@ -26,12 +26,16 @@ private:
     std::filesystem::path m_path;
 };
 
-// The application's Resources folder: "Resources" beside the folder holding the
-// executable (its real path, through symbolic links), so the build tree
-// (build/bin/quorvel, build/Resources) and the installed tree
-// (<prefix>/lib/quorvel/bin/quorvel, <prefix>/lib/quorvel/Resources) both work.
-// Nil when that folder does not exist.
+// The application's Resources folder, found relative to the program's real path
+// (through symbolic links): the installed data folder (<prefix>/games/quorvel reads
+// <prefix>/share/games/quorvel), else the build tree's (build/bin/quorvel reads
+// build/Resources). No absolute path is compiled in, so an install under any prefix
+// and a package unpacked anywhere work. Nil when neither folder exists.
 Ref<FolderItem> GetApplicationBundleResources();
+
+// The icon theme folder (holding hicolor/<N>x<N>/apps/) that goes with that data
+// folder; nullopt when no data folder was found or tests point it elsewhere.
+std::optional<std::filesystem::path> GetApplicationIconTheme();
 
 // Tests point the Resources folder elsewhere; nullopt goes back to the rule above.
 void SetApplicationBundleResources(std::optional<std::filesystem::path> folder);

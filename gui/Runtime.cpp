@@ -10,6 +10,7 @@
 #include "gui/Window.h"
 #include "gui/qt/QtAccess.h"
 #include "gui/qt/QtNativePlatform.h"
+#include "gui/qt/WindowIcon.h"
 
 #include <QApplication>
 #include <xcb/xcb.h>
@@ -179,6 +180,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
         }
         state().qtApp = std::make_unique<QApplication>(*g_argc, g_argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));
+        SetWindowIconAfterFirstPaint();
     }
     if (lateStartup) {
         lateStartup();

@@ -253,8 +253,9 @@ TEST_P(MissingAsset, StartsPlaysAndReportsOnlyAMissingSoundWhereItIsPlayed) {
         break;
     case Damage::NoResourcesFolder:
         ASSERT_EQ(reports.size(), 1u) << run.err;
-        EXPECT_EQ(reports[0], "quorvel: the Resources folder " + resources.string() +
-                                  " is missing: no pictures or sounds");
+        EXPECT_EQ(reports[0], "quorvel: the data folder is missing: looked for " +
+                                  (layouts().root(c) / "share/games/quorvel").string() + " and " +
+                                  resources.string() + ": no pictures or sounds");
         EXPECT_LT(run.err.find(reports[0]), run.err.find("== opened")) << "said at start-up";
         break;
     default: {
