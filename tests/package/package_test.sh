@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Debian package as a user receives it. lintian finds no error and no warning.
+# Unpacked with dpkg-deb -x into a temporary folder (nothing is installed), every file
+# lies in its standard place, the desktop entry, the AppStream file and the manual page
+# validate, and the unpacked program, started in a private desktop session, finds its
+# pictures and icons relative to itself: it shows the board with its centre stone and
+# all nine icon sizes, plays a move, and quits on Ctrl+Q with status 0. A symbolic
+# link to it, as a menu or PATH entry elsewhere would be, works the same.
+# Usage: package_test.sh path/to/quorvel_<version>_<arch>.deb
+set -euo pipefail
+DEB=$(readlink -f "$1")
+source "$(dirname "$0")/../support/x11session.sh"
+
+ROOT=$E2E_TMP/unpacked
+mkdir -p "$ROOT"
+dpkg-deb -x "$DEB" "$ROOT" || fail "dpkg-deb -x could not unpack $DEB"
+ICON_SIZES=(16 22 24 32 48 64 128 256 512)
+APP_ID=org.quorvel.quorvel
+
+scenario_lintian() {
+    # Info and pedantic tags are reported but pass; their reasons are in the
+    # packaging notes of the README.
+    lintian --fail-on error,warning --display-level ">=warning" "$DEB" >"$E2E_TMP/lintian.log" 2>&1 ||
+        fail "lintian: $(cat "$E2E_TMP/lintian.log")"
+}
+
+scenario_files_in_place() {
+    local f files=(usr/games/quorvel usr/share/games/quorvel/Backpicture.png usr/share/games/quorvel/Help/index.html
+        "usr/share/applications/$APP_ID.desktop" "usr/share/metainfo/$APP_ID.metainfo.xml"
+        usr/share/man/man6/quorvel.6.gz usr/share/doc/quorvel/copyright)
+    for f in "${ICON_SIZES[@]}"; do
+        files+=("usr/share/icons/hicolor/${f}x$f/apps/$APP_ID.png")
+    done
+    for f in "${files[@]}"; do
+        [ -f "$ROOT/$f" ] || fail "missing from the package: $f"
+    done
+    [ -x "$ROOT/usr/games/quorvel" ] || fail "usr/games/quorvel is not executable"
+    [ ! -e "$ROOT/usr/lib/quorvel" ] && [ ! -e "$ROOT/usr/bin/quorvel" ] || fail "the old lib/quorvel layout is still installed"
+}
+
+# The package, the program, the AppStream release and the manual page name one version.
+scenario_one_version() {
+    local version program
+    version=$(dpkg-deb -f "$DEB" Version)
+    program=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ROOT/usr/games/quorvel" --version) || fail "--version failed"
+    [ "$program" = "quorvel $version" ] || fail "the program says '$program', the package $version"
+    grep -q "<release version=\"$version\"" "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" ||
+        fail "no AppStream release $version"
+    zgrep -q "^\.TH QUORVEL 6 .*\"Quorvel $version\"" "$ROOT/usr/share/man/man6/quorvel.6.gz" ||
+        fail "the manual page is not of version $version"
+}
+
+scenario_metadata_valid() {
+    desktop-file-validate "$ROOT/usr/share/applications/$APP_ID.desktop" >"$E2E_TMP/desktop.log" 2>&1
+    [ ! -s "$E2E_TMP/desktop.log" ] || fail "desktop-file-validate: $(cat "$E2E_TMP/desktop.log")"
+    appstreamcli validate --no-net "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" >"$E2E_TMP/appstream.log" 2>&1 ||
+        fail "appstreamcli: $(cat "$E2E_TMP/appstream.log")"
+    mandoc -T lint -W warning "$ROOT/usr/share/man/man6/quorvel.6.gz" >"$E2E_TMP/man.log" 2>&1 ||
+        fail "mandoc: $(cat "$E2E_TMP/man.log")"
+}
+
+# The window's _NET_WM_ICON sizes, e.g. "16x16 22x22", once the icon is set.
+window_icon_sizes() {
+    ICONS=$(xprop -len 4000000 -id "$WID" _NET_WM_ICON 2>/dev/null |
+        sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | tr '\n' ' ')
+    ICONS=${ICONS% }
+}
+all_icon_sizes_shown() {
+    window_icon_sizes
+    [ "$ICONS" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 512x512" ]
+}
+
+# plays_from PROGRAM: starts it, checks the board and the icon, plays, quits.
+plays_from() {
+    start_game "$1"
+    wait_until 5 board_shows 112 1 1 || fail "no black stone on the centre: $BOARD"
+    wait_until 5 all_icon_sizes_shown || fail "window icon sizes: '$ICONS'"
+    click_cell 113
+    wait_until 5 board_shows 113 2 2 || fail "no white stone on 113 with the computer's answer: $BOARD"
+    quit_game || fail "Ctrl+Q did not end the program"
+    [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+    ! grep -q '^quorvel:' "$E2E_TMP/game.log" || fail "it reported: $(cat "$E2E_TMP/game.log")"
+}
+
+scenario_unpacked_program_plays() {
+    plays_from "$ROOT/usr/games/quorvel"
+}
+
+scenario_started_through_a_link() {
+    mkdir -p "$E2E_TMP/elsewhere"
+    ln -sf "$ROOT/usr/games/quorvel" "$E2E_TMP/elsewhere/quorvel"
+    plays_from "$E2E_TMP/elsewhere/quorvel"
+}
+
+run_scenarios "package without a display" lintian files_in_place one_version metadata_valid
+start_x
+run_scenarios "unpacked package" unpacked_program_plays started_through_a_link
