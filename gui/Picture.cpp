@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace gui {
 namespace {
@@ -18,6 +19,38 @@ int side(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxSide));
 }
 
+// The largest twice-size picture read: the board's background is about 1 MB.
+constexpr std::uintmax_t kMaxSharpBytes = 32u * 1024u * 1024u;
+
+// The twice-size picture for a screen of that ratio, or nothing when it is missing,
+// not a regular file, too large, no picture or not twice `size`. Nothing is reported:
+// the caller goes on with the named picture.
+std::optional<QImage> openSharp(const FolderItem& folder, std::string_view name, QSize size, double ratio) {
+    const auto file = folder.Child(Picture::SharpName(name));
+    if (!file || AssetFileProblem(file->NativePath(), kMaxSharpBytes)) {
+        return std::nullopt;
+    }
+    QImageReader reader(QString::fromStdString(file->NativePath().string()));
+    reader.setDecideFormatFromContent(true);
+    if (reader.size() != size * 2) {
+        return std::nullopt;
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    if (ratio < 2.0) {
+        // Fewer pixels than drawn, but more than the named picture has: shrinking
+        // the sharp picture loses less than enlarging the plain one.
+        const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    } else {
+        image.setDevicePixelRatio(2.0);
+    }
+    return image;
+}
+
 } // namespace
 
 Picture::Picture(std::int64_t width, std::int64_t height)
@@ -25,7 +58,8 @@ Picture::Picture(std::int64_t width, std::int64_t height)
 
 Picture::Picture(const QImage& image)
     : m_image(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
-      m_width(m_image->width()), m_height(m_image->height()), m_graphics(m_width, m_height) {}
+      m_width(qRound(m_image->deviceIndependentSize().width())),
+      m_height(qRound(m_image->deviceIndependentSize().height())), m_graphics(m_width, m_height) {}
 
 Picture::~Picture() = default;
 
@@ -38,11 +72,22 @@ const QImage& Picture::image() const {
     return *m_image;
 }
 
+double Picture::PixelRatio() const {
+    return m_image ? m_image->devicePixelRatio() : 1.0;
+}
+
+std::string Picture::SharpName(std::string_view name) {
+    const auto dot = name.rfind('.');
+    const auto stem = dot == std::string_view::npos ? name : name.substr(0, dot);
+    const auto extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+    return std::string(stem) + "@2x" + std::string(extension);
+}
+
 Ref<Picture> Picture::Create(std::int64_t width, std::int64_t height) {
     return Ref<Picture>(std::make_shared<Picture>(width, height));
 }
 
-Ref<Picture> Picture::OpenFromApp(std::string_view name) {
+Ref<Picture> Picture::OpenFromApp(std::string_view name, double pixelRatio) {
     const auto folder = GetApplicationBundleResources();
     if (!folder) {
         return nullptr;
@@ -57,6 +102,11 @@ Ref<Picture> Picture::OpenFromApp(std::string_view name) {
     }
     QImageReader reader(QString::fromStdString(file->NativePath().string()));
     reader.setDecideFormatFromContent(true);
+    if (pixelRatio > 1.0) {
+        if (auto sharp = openSharp(*folder, name, reader.size(), pixelRatio)) {
+            return Ref<Picture>(std::make_shared<Picture>(*sharp));
+        }
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         ReportAssetFailure(file->NativePath(), reader.errorString().toStdString());

@@ -252,6 +252,10 @@ void Window::Minimize() {
     }
 }
 
+double Window::PixelRatio() const {
+    return m_widget ? m_widget->devicePixelRatioF() : 1.0;
+}
+
 NativeWindow& Window::Handle() {
     if (!m_handle) {
         m_handle = CurrentNativePlatform().createWindow(*this);

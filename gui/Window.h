@@ -100,6 +100,10 @@ public:
     // The native window, to which the AppKit-style messages are sent.
     NativeWindow& Handle();
 
+    // Device pixels per pixel of the screen the window is on (or, before it is shown,
+    // will be on): 2 on a screen at 200 %.
+    double PixelRatio() const;
+
     // Designer data without an effect of its own in this library.
     std::int64_t MinWidth = 64;
     std::int64_t MinHeight = 64;

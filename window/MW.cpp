@@ -32,6 +32,11 @@ MW& MW::Instance() {
 }
 
 void MW::Layout() {
+    // Every picture is shown in this window or over it, so it is drawn for this window's screen.
+    SetPicturePixelRatio([] {
+        const MW* board = gui::GetImplicitWindow<MW>();
+        return board ? board->PixelRatio() : 1.0;
+    });
     setBackdrop(Backpicture());
     setMenuBar(MainMenuBar::Instance());
     setWidth(650);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -30,6 +31,15 @@ private:
     gui::Ref<gui::Sound> m_sound;
 };
 
+std::function<double()>& pixelRatioSource() {
+    static std::function<double()> source;
+    return source;
+}
+
+double pixelRatio() {
+    return pixelRatioSource() ? pixelRatioSource()() : 1.0;
+}
+
 // A picture is looked for at every request until one succeeds.
 class PictureAsset {
 public:
@@ -37,7 +47,7 @@ public:
 
     gui::Ref<gui::Picture> get() {
         if (!m_picture) {
-            m_picture = gui::Picture::OpenFromApp(m_file);
+            m_picture = gui::Picture::OpenFromApp(m_file, pixelRatio());
         }
         return m_picture;
     }
@@ -97,6 +107,10 @@ gui::Ref<gui::Picture> picture(PictureId id) {
 }
 
 } // namespace
+
+void SetPicturePixelRatio(std::function<double()> ratio) {
+    pixelRatioSource() = std::move(ratio);
+}
 
 gui::Ref<gui::Sound> Pinpon() {
     return sound(SoundId::Pinpon);

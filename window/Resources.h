@@ -4,6 +4,8 @@
 #include "gui/Ref.h"
 #include "gui/Sound.h"
 
+#include <functional>
+
 // The catalogue of the program's pictures and sounds: one accessor per asset, named
 // after it, loading the file from the Resources folder on first use and handing out
 // the same shared object from then on.
@@ -13,6 +15,11 @@
 // the file is back. A picture is tried again at every request until it has loaded.
 // Nil means no picture where a picture is shown; playing a nil sound raises
 // NilObjectException.
+
+// The device pixel ratio the pictures are loaded for, asked at each load: above 1
+// they come from their twice-size files where there are some (gui::Picture). The
+// board window names its own before it asks for a picture; without it, 1.
+void SetPicturePixelRatio(std::function<double()> ratio);
 
 gui::Ref<gui::Sound> Pinpon(); // the user's line ends the game
 gui::Ref<gui::Sound> Boo();    // a refused press, a double three taken back

@@ -240,10 +240,14 @@ public:
                     QStringLiteral("Version %1").arg(QString::fromStdString(version)));
             }
             // Loaded, checked and reported as the catalogue's pictures are.
-            if (const auto icon = Picture::OpenFromApp(BundleInfo::Icon)) {
-                m_about->setIconPixmap(
-                    QPixmap::fromImage(icon->image())
-                        .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            // On a HiDPI screen the icon is shrunk from the twice-size picture to the screen's pixels.
+            const double ratio = m_about->devicePixelRatioF();
+            if (const auto icon = Picture::OpenFromApp(BundleInfo::Icon, ratio)) {
+                const int pixels = qRound(kIconSize * ratio);
+                QPixmap pixmap = QPixmap::fromImage(icon->image())
+                                     .scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                pixmap.setDevicePixelRatio(ratio);
+                m_about->setIconPixmap(pixmap);
             }
             m_about->setStandardButtons(QMessageBox::Ok);
         }

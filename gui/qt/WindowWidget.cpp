@@ -113,8 +113,14 @@ void WindowWidget::updateShape() {
         update();
         return;
     }
-    // Pixels at least half opaque belong to the shape.
-    const QImage alpha = picture->image().convertToFormat(QImage::Format_ARGB32);
+    // Pixels at least half opaque belong to the shape. The shape is cut in the
+    // window's own pixels: a picture with more pixels than that (one drawn for a
+    // HiDPI screen) is judged by the average of the pixels each one covers.
+    QImage alpha = picture->image().convertToFormat(QImage::Format_ARGB32);
+    if (picture->PixelRatio() != 1.0) {
+        alpha = alpha.scaled(static_cast<int>(picture->Width()), static_cast<int>(picture->Height()),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QRegion region;
     for (int y = 0; y < alpha.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
