@@ -1,6 +1,7 @@
 #include "BoardPainter.h"
 
 #include "Noise.h"
+#include "PixelScale.h"
 #include "Shading.h"
 #include "StonePainter.h"
 #include "WoodGrain.h"
@@ -80,17 +81,20 @@ void paintGrid(QPainter& p) {
 }
 
 // Soft washi paper: a warm ground with faint mottling and a few long fibres.
-void paintPanel(QImage& image) {
+void paintPanel(QImage& image, int scale) {
     const Noise noise(77);
     QPainterPath shape;
     shape.addRoundedRect(panelRect, 5.0, 5.0);
 
     QImage paper = Shading::transparent(image.size());
     const QRect box = panelRect.toAlignedRect();
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    const QRect pixels(box.topLeft() * scale, box.size() * scale);
+    // The mottling is the same at any scale; the fine grain is one speck per pixel.
+    const double step = 0.06 / scale;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(paper.scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const double mottle = (noise.fbm(x * 0.06, y * 0.06, 4) - 0.5) * 7.0;
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const double mottle = (noise.fbm(x * step, y * step, 4) - 0.5) * 7.0;
             const double grain = (noise.hash(x, y) - 0.5) * 3.0;
             const double v = mottle + grain;
             line[x] = qRgba(static_cast<int>(std::lround(247 + v)), static_cast<int>(std::lround(241 + v)),
@@ -99,6 +103,7 @@ void paintPanel(QImage& image) {
     }
     {
         QPainter fp(&paper);
+        scaleTo(fp, scale);
         fp.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < 46; ++i) {
             const QPointF a(box.left() + noise.hash(i, 1) * box.width(),
@@ -116,12 +121,14 @@ void paintPanel(QImage& image) {
     }
 
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     // Set into the wood: a light lip below the panel, the panel, then the shadow of the upper edge inside it.
     p.setPen(QPen(QColor(255, 244, 214, 150), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(panelRect.translated(0, 1.0), 5.0, 5.0);
     p.setClipPath(shape);
+    paper.setDevicePixelRatio(scale);
     p.drawImage(0, 0, paper);
     QLinearGradient inner(panelRect.topLeft(), panelRect.topLeft() + QPointF(0, 6.0));
     inner.setColorAt(0.0, QColor(90, 60, 20, 60));
@@ -134,25 +141,26 @@ void paintPanel(QImage& image) {
 
 } // namespace
 
-QImage BoardPainter::background() {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage BoardPainter::background(int scale) {
+    QImage image(QSize(width, height) * scale, QImage::Format_ARGB32_Premultiplied);
     const WoodGrain wood(2609, WoodGrain::kaya());
-    wood.fill(image, image.rect());
+    wood.fill(image, image.rect(), {}, scale);
 
     QPainter p(&image);
+    scaleTo(p, scale);
     // Light falls from the top left: the far corner of the board is a shade darker.
     QLinearGradient light(0, 0, width, height);
     light.setColorAt(0.0, QColor(255, 250, 235, 26));
     light.setColorAt(0.5, QColor(255, 250, 235, 0));
     light.setColorAt(1.0, QColor(80, 40, 0, 22));
-    p.fillRect(image.rect(), light);
+    p.fillRect(QRect(0, 0, width, height), light);
     p.setRenderHint(QPainter::Antialiasing);
-    paintFrame(p, image.size(), frameWidth);
+    paintFrame(p, QSize(width, height), frameWidth);
     p.setRenderHint(QPainter::Antialiasing, false);
     paintGrid(p);
     p.end();
 
-    paintPanel(image);
+    paintPanel(image, scale);
     return image;
 }
 

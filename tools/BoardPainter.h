@@ -21,7 +21,9 @@ public:
     static constexpr int firstLineX = 45;
     static constexpr int firstLineY = 40;
 
-    static QImage background();
+    // At `scale` times the window's size: 1, or 2 for a HiDPI screen, where every line
+    // is drawn twice as wide and the wood and paper at twice the resolution.
+    static QImage background(int scale);
     // The application's icon, drawn for a square of `pixels`: from 48 pixels up the
     // board of the 256-pixel icon, below that a plainer board whose few lines fall on
     // whole pixels, so the grid and the stones still read at 16.

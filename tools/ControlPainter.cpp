@@ -1,5 +1,6 @@
 #include "ControlPainter.h"
 
+#include "PixelScale.h"
 #include "Shading.h"
 #include "StonePainter.h"
 #include "WoodGrain.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 namespace {
 
@@ -32,13 +34,14 @@ LightColors colorsOf(ControlPainter::Light light) {
 
 } // namespace
 
-QImage ControlPainter::titleButton(Light light, Glyph glyph, int width, double centerX) {
-    QImage image = Shading::transparent({width, 20});
+QImage ControlPainter::titleButton(Light light, Glyph glyph, int width, double centerX, int scale) {
+    QImage image = Shading::transparent(QSize(width, 20) * scale);
     const LightColors c = colorsOf(light);
     const QPointF center(centerX, 10.0);
     const double r = 6.5;
 
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // The socket cut into the wood: dark where the upper edge shades it, light on the lower lip.
@@ -83,10 +86,10 @@ QImage ControlPainter::titleButton(Light light, Glyph glyph, int width, double c
     return image;
 }
 
-QImage ControlPainter::woodButton(bool pressed) {
+QImage ControlPainter::woodButton(bool pressed, int scale) {
     constexpr int w = 111;
     constexpr int h = 28;
-    QImage image = Shading::transparent({w, h});
+    QImage image = Shading::transparent(QSize(w, h) * scale);
     // Released, the plank stands on the panel and casts a shadow below; pressed, it
     // sits one pixel lower, flush with the panel.
     const QRectF plank = pressed ? QRectF(0.5, 1.5, w - 1.0, h - 2.5) : QRectF(0.5, 0.5, w - 1.0, h - 2.5);
@@ -94,19 +97,20 @@ QImage ControlPainter::woodButton(bool pressed) {
     shape.addRoundedRect(plank, 6.0, 6.0);
 
     if (!pressed) {
-        const QImage shadow =
-            Shading::shadow(image.size(), shape, QPointF(0, 1.4), 1.0, QColor(60, 35, 10, 150));
+        const QImage shadow = Shading::shadow(image.size(), QTransform::fromScale(scale, scale).map(shape),
+                                              QPointF(0, 1.4) * scale, 1.0 * scale, QColor(60, 35, 10, 150));
         QPainter p(&image);
         p.drawImage(0, 0, shadow);
     }
 
     // The grain runs along the button: sample the plank with x and y exchanged.
-    QImage wood(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage wood(QSize(w, h) * scale, QImage::Format_ARGB32_Premultiplied);
     const WoodGrain grain(1234, WoodGrain::honey());
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < wood.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(wood.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            QColor col = grain.colorAt(300.0 + y * 1.0 + 0.5, 40.0 + x * 1.0 + 0.5);
+        for (int x = 0; x < wood.width(); ++x) {
+            QColor col = grain.colorAt(300.0 + y / static_cast<double>(scale) + 0.5 / scale,
+                                       40.0 + x / static_cast<double>(scale) + 0.5 / scale);
             if (pressed) {
                 col = col.darker(110);
             }
@@ -115,8 +119,11 @@ QImage ControlPainter::woodButton(bool pressed) {
     }
 
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipPath(shape);
+    // The wood has the picture's pixels: drawn at the window's size, one to one.
+    wood.setDevicePixelRatio(scale);
     p.drawImage(0, 0, wood);
     QLinearGradient relief(plank.topLeft(), plank.bottomLeft());
     if (pressed) {
@@ -144,9 +151,10 @@ QImage ControlPainter::woodButton(bool pressed) {
     return image;
 }
 
-QImage ControlPainter::sliderTrack() {
-    QImage image = Shading::transparent({100, 20});
+QImage ControlPainter::sliderTrack(int scale) {
+    QImage image = Shading::transparent(QSize(100, 20) * scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     // A slot cut into the panel from one end of the knob's travel to the other; the
     // bottom rows stay clear for the scale caption drawn over them.
@@ -163,9 +171,9 @@ QImage ControlPainter::sliderTrack() {
     return image;
 }
 
-QImage ControlPainter::sliderKnob() {
-    QImage image = Shading::transparent({20, 20});
+QImage ControlPainter::sliderKnob(int scale) {
+    QImage image = Shading::transparent(QSize(20, 20) * scale);
     // A small white stone as the knob: it reads as something to pick up and move.
-    StonePainter::paint(image, StonePainter::Color::White, QPointF(10.0, 9.6), 7.6);
+    StonePainter::paint(image, StonePainter::Color::White, QPointF(10.0, 9.6) * scale, 7.6 * scale, scale);
     return image;
 }

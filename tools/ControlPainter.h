@@ -12,8 +12,9 @@ public:
 
     // A round button set into the wood. The circles of the three buttons are 18
     // pixels apart on the window, so the picture says where its circle's centre is.
-    static QImage titleButton(Light light, Glyph glyph, int width, double centerX);
-    static QImage woodButton(bool pressed);
-    static QImage sliderTrack();
-    static QImage sliderKnob();
+    // Each is drawn at `scale` times its size on the window (1, or 2 for a HiDPI screen).
+    static QImage titleButton(Light light, Glyph glyph, int width, double centerX, int scale);
+    static QImage woodButton(bool pressed, int scale);
+    static QImage sliderTrack(int scale);
+    static QImage sliderKnob(int scale);
 };

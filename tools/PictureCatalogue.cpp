@@ -5,33 +5,45 @@
 #include "PoofPainter.h"
 #include "StonePainter.h"
 
-std::vector<PictureCatalogue::Entry> PictureCatalogue::all() {
+namespace {
+
+QString named(const char* stem, const char* extension, int scale) {
+    return QString::fromLatin1(stem) + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) +
+           QString::fromLatin1(extension);
+}
+
+} // namespace
+
+std::vector<PictureCatalogue::Entry> PictureCatalogue::all(int scale) {
     using CP = ControlPainter;
     // The green button's picture is 2 pixels wider than the other two: its circle sits
     // left of the picture's middle, so the three circles stand almost evenly apart.
     std::vector<Entry> entries{
-        {"Backpicture.png", BoardPainter::background()},
-        {"Black.png", StonePainter::cell(StonePainter::Color::Black)},
-        {"White.png", StonePainter::cell(StonePainter::Color::White)},
-        {"rButton.png", CP::titleButton(CP::Light::Red, CP::Glyph::None, 18, 9.0)},
-        {"rButtonX.png", CP::titleButton(CP::Light::Red, CP::Glyph::Cross, 18, 9.0)},
-        {"yButton.png", CP::titleButton(CP::Light::Yellow, CP::Glyph::None, 18, 9.0)},
-        {"yButtonD.png", CP::titleButton(CP::Light::Yellow, CP::Glyph::Minus, 18, 9.0)},
-        {"gButton.png", CP::titleButton(CP::Light::Green, CP::Glyph::None, 20, 8.6)},
-        {"WoodButton0.png", CP::woodButton(false)},
-        {"WoodButton1.png", CP::woodButton(true)},
+        {named("Backpicture", ".png", scale), BoardPainter::background(scale)},
+        {named("Black", ".png", scale), StonePainter::cell(StonePainter::Color::Black, scale)},
+        {named("White", ".png", scale), StonePainter::cell(StonePainter::Color::White, scale)},
+        {named("rButton", ".png", scale), CP::titleButton(CP::Light::Red, CP::Glyph::None, 18, 9.0, scale)},
+        {named("rButtonX", ".png", scale), CP::titleButton(CP::Light::Red, CP::Glyph::Cross, 18, 9.0, scale)},
+        {named("yButton", ".png", scale),
+         CP::titleButton(CP::Light::Yellow, CP::Glyph::None, 18, 9.0, scale)},
+        {named("yButtonD", ".png", scale),
+         CP::titleButton(CP::Light::Yellow, CP::Glyph::Minus, 18, 9.0, scale)},
+        {named("gButton", ".png", scale), CP::titleButton(CP::Light::Green, CP::Glyph::None, 20, 8.6, scale)},
+        {named("WoodButton0", ".png", scale), CP::woodButton(false, scale)},
+        {named("WoodButton1", ".png", scale), CP::woodButton(true, scale)},
         // The slider's two pictures are asked for by these names, without an extension.
-        {"SliderLine", CP::sliderTrack()},
-        {"SliderHead", CP::sliderKnob()},
+        {named("SliderLine", "", scale), CP::sliderTrack(scale)},
+        {named("SliderHead", "", scale), CP::sliderKnob(scale)},
     };
     for (int i = 0; i < PoofPainter::frameCount; ++i) {
-        entries.push_back({QStringLiteral("poof%1.png").arg(i), PoofPainter::frame(i)});
+        const QByteArray stem = QByteArray("poof") + QByteArray::number(i);
+        entries.push_back({named(stem.constData(), ".png", scale), PoofPainter::frame(i, scale)});
     }
     return entries;
 }
 
-PictureCatalogue::Entry PictureCatalogue::icon() {
-    return {"quorvel.png", BoardPainter::icon(256)};
+PictureCatalogue::Entry PictureCatalogue::icon(int scale) {
+    return {named("quorvel", ".png", scale), BoardPainter::icon(256 * scale)};
 }
 
 std::vector<PictureCatalogue::Entry> PictureCatalogue::applicationIcons() {

@@ -1,6 +1,7 @@
 #include "PoofPainter.h"
 
 #include "Noise.h"
+#include "PixelScale.h"
 #include "Shading.h"
 
 #include <QPainter>
@@ -36,9 +37,9 @@ constexpr int billowCount = 11;
 
 } // namespace
 
-QImage PoofPainter::frame(int index) {
+QImage PoofPainter::frame(int index, int scale) {
     const Stage& s = stages.at(static_cast<std::size_t>(index));
-    QImage image = Shading::transparent({size, size});
+    QImage image = Shading::transparent(QSize(size, size) * scale);
     const Noise scatter(2024);
     const QPointF center(size / 2.0, size / 2.0 + 4.0);
 
@@ -67,6 +68,7 @@ QImage PoofPainter::frame(int index) {
     QImage layer = Shading::transparent(image.size());
     {
         QPainter p(&layer);
+        scaleTo(p, scale);
         p.setRenderHint(QPainter::Antialiasing);
         // A soft outline around the whole cloud, so white smoke still shows on the pale board.
         p.setPen(QPen(QColor(104, 98, 116, 210), 2.4));
@@ -102,13 +104,14 @@ QImage PoofPainter::frame(int index) {
         heartLight.setColorAt(1.0, QColor(255, 255, 255, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(heartLight);
-        p.drawRect(layer.rect());
+        p.drawRect(QRect(0, 0, size, size));
     }
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(s.opacity);
     p.drawImage(0, 0, layer);
+    scaleTo(p, scale);
 
     // Little wisps flung out as the puff bursts, farther out and fainter each frame.
     if (index >= 1) {

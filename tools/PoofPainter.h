@@ -9,5 +9,6 @@ public:
     static constexpr int frameCount = 5;
     static constexpr int size = 128;
 
-    static QImage frame(int index);
+    // A frame at `scale` times its size on the screen (1, or 2 for a HiDPI screen).
+    static QImage frame(int index, int scale);
 };

@@ -12,11 +12,21 @@
 
 namespace {
 
-const QImage& find(const std::vector<PictureCatalogue::Entry>& pictures, const QString& name) {
+// The picture of that name, or of its twice-size name, shown at the window's size.
+QImage pictureNamed(const std::vector<PictureCatalogue::Entry>& pictures, const QString& name, int scale) {
+    QString wanted = name;
+    if (scale != 1) {
+        const qsizetype dot = name.lastIndexOf('.');
+        wanted.insert(dot < 0 ? name.size() : dot, QStringLiteral("@%1x").arg(scale));
+    }
     const auto it =
-        std::find_if(pictures.begin(), pictures.end(), [&](const auto& e) { return e.fileName == name; });
-    static const QImage none;
-    return it == pictures.end() ? none : it->image;
+        std::find_if(pictures.begin(), pictures.end(), [&](const auto& e) { return e.fileName == wanted; });
+    if (it == pictures.end()) {
+        return {};
+    }
+    QImage image = it->image;
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 void checkerboard(QPainter& p, const QRect& area) {
@@ -61,7 +71,7 @@ QImage PreviewSheet::contactSheet(const std::vector<PictureCatalogue::Entry>& pi
         rowHeight = std::max(rowHeight, shown.height());
     };
     for (const auto& e : pictures) {
-        if (e.fileName != "Backpicture.png") {
+        if (!e.fileName.startsWith("Backpicture")) {
             place(e);
         }
     }
@@ -75,11 +85,13 @@ QImage PreviewSheet::contactSheet(const std::vector<PictureCatalogue::Entry>& pi
     return sheet;
 }
 
-QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pictures) {
-    QImage shot(650, 680, QImage::Format_ARGB32_Premultiplied);
+QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pictures, int scale) {
+    QImage shot(QSize(650, 680) * scale, QImage::Format_ARGB32_Premultiplied);
     shot.fill(Qt::black);
     QPainter p(&shot);
-    p.drawImage(0, 0, find(pictures, "Backpicture.png"));
+    p.scale(scale, scale);
+    const auto find = [&](const QString& name) { return pictureNamed(pictures, name, scale); };
+    p.drawImage(0, 0, find("Backpicture.png"));
 
     // A game in progress, with a few stones side by side to judge their spacing and shadows.
     constexpr std::array<std::array<int, 3>, 14> stones{{{7, 7, 1},
@@ -97,14 +109,14 @@ QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pict
                                                          {14, 14, 1},
                                                          {13, 14, 2}}};
     for (const auto& [row, col, color] : stones) {
-        p.drawImage(25 + 40 * col, 20 + 40 * row, find(pictures, color == 1 ? "Black.png" : "White.png"));
+        p.drawImage(25 + 40 * col, 20 + 40 * row, find(color == 1 ? "Black.png" : "White.png"));
     }
-    p.drawImage(23, 13, find(pictures, "rButtonX.png"));
-    p.drawImage(41, 13, find(pictures, "yButton.png"));
-    p.drawImage(60, 13, find(pictures, "gButton.png"));
-    p.drawImage(477, 632, find(pictures, "WoodButton0.png"));
-    p.drawImage(77, 627, find(pictures, "SliderLine"));
-    p.drawImage(77 + 56, 627, find(pictures, "SliderHead"));
+    p.drawImage(23, 13, find("rButtonX.png"));
+    p.drawImage(41, 13, find("yButton.png"));
+    p.drawImage(60, 13, find("gButton.png"));
+    p.drawImage(477, 632, find("WoodButton0.png"));
+    p.drawImage(77, 627, find("SliderLine"));
+    p.drawImage(77 + 56, 627, find("SliderHead"));
 
     QFont label("IPAGothic");
     label.setPixelSize(14);
@@ -119,7 +131,7 @@ QImage PreviewSheet::screenshot(const std::vector<PictureCatalogue::Entry>& pict
     p.drawText(QRect(77, 644, 100, 10), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("   0    2    4    8    10"));
 
-    p.drawImage(500, 20, find(pictures, "poof2.png"));
+    p.drawImage(500, 20, find("poof2.png"));
     return shot;
 }
 

@@ -14,7 +14,8 @@ public:
     static QImage contactSheet(const std::vector<PictureCatalogue::Entry>& pictures,
                                const PictureCatalogue::Entry& icon,
                                const std::vector<PictureCatalogue::Entry>& applicationIcons);
-    static QImage screenshot(const std::vector<PictureCatalogue::Entry>& pictures);
+    // At scale 2 from the twice-size pictures, as a HiDPI screen shows the window.
+    static QImage screenshot(const std::vector<PictureCatalogue::Entry>& pictures, int scale);
     // The help book as a rich-text view lays it out (Qt's HTML subset), at a given width.
     static QImage helpPage(const QString& htmlPath, int width);
 };

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-void StonePainter::paint(QImage& target, Color color, QPointF center, double radius) {
+void StonePainter::paint(QImage& target, Color color, QPointF center, double radius, int scale) {
     QPainterPath disc;
     disc.addEllipse(center, radius, radius);
     // The shadow scales with the stone, so the knob and the icon cast the same kind of shadow.
@@ -18,14 +18,14 @@ void StonePainter::paint(QImage& target, Color color, QPointF center, double rad
     // A stone fills nearly all of its cell, and the cell's picture ends where the
     // next cell begins: the shadow's faint tail is faded out towards the picture's
     // edges instead of being cut off in a hard line there.
-    Shading::fadeTowardsEdges(shadow, 3.0);
+    Shading::fadeTowardsEdges(shadow, 3.0 * scale);
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(0, 0, shadow);
-    paintBody(p, color, center, radius);
+    paintBody(p, color, center, radius, scale);
 }
 
-void StonePainter::paintBody(QPainter& p, Color color, QPointF c, double r) {
+void StonePainter::paintBody(QPainter& p, Color color, QPointF c, double r, int scale) {
     QPainterPath disc;
     disc.addEllipse(c, r, r);
     p.save();
@@ -84,14 +84,14 @@ void StonePainter::paintBody(QPainter& p, Color color, QPointF c, double r) {
         // A fine rim: a pale stone must still stand out from pale wood.
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(120, 108, 92, 140), std::max(0.6, 0.045 * r)));
-        p.drawEllipse(c, r - 0.3, r - 0.3);
+        p.drawEllipse(c, r - 0.3 * scale, r - 0.3 * scale);
     }
     p.restore();
 }
 
-QImage StonePainter::cell(Color color) {
-    QImage image = Shading::transparent({40, 40});
+QImage StonePainter::cell(Color color, int scale) {
+    QImage image = Shading::transparent(QSize(40, 40) * scale);
     // The grid lines run through pixel 20 of the cell, so the stone is centred on that pixel's middle.
-    paint(image, color, QPointF(20.5, 20.5), 17.4);
+    paint(image, color, QPointF(20.5, 20.5) * scale, 17.4 * scale, scale);
     return image;
 }

@@ -11,11 +11,13 @@ class StonePainter {
 public:
     enum class Color { Black, White };
 
-    // Paints a stone with its shadow centred at `centre` into an existing picture.
-    static void paint(QImage& target, Color color, QPointF center, double radius);
+    // Paints a stone with its shadow centred at `centre` into an existing picture,
+    // in the picture's pixels. `scale` is how many of them make one pixel of the
+    // window: 2 in a picture drawn for a HiDPI screen.
+    static void paint(QImage& target, Color color, QPointF center, double radius, int scale = 1);
     // A cell's picture: the stone centred on the pixel where the grid lines cross.
-    static QImage cell(Color color);
+    static QImage cell(Color color, int scale);
 
 private:
-    static void paintBody(QPainter& p, Color color, QPointF c, double r);
+    static void paintBody(QPainter& p, Color color, QPointF c, double r, int scale);
 };

@@ -47,22 +47,30 @@ int main(int argc, char** argv) {
     }
     const QDir folder(preview ? args[2] : args[1]);
 
-    const auto pictures = PictureCatalogue::all();
-    const auto icon = PictureCatalogue::icon();
+    const auto pictures = PictureCatalogue::all(1);
+    const auto icon = PictureCatalogue::icon(1);
     const auto applicationIcons = PictureCatalogue::applicationIcons();
     bool ok = true;
     if (preview) {
         ok &= save(PreviewSheet::contactSheet(pictures, icon, applicationIcons),
                    folder.filePath("contact-sheet.png"));
-        ok &= save(PreviewSheet::screenshot(pictures), folder.filePath("board.png"));
+        ok &= save(PreviewSheet::screenshot(pictures, 1), folder.filePath("board.png"));
+        // The HiDPI pictures, to judge them beside the plain ones.
+        const auto sharp = PictureCatalogue::all(2);
+        ok &= save(PreviewSheet::contactSheet(sharp, PictureCatalogue::icon(2), {}),
+                   folder.filePath("contact-sheet@2x.png"));
+        ok &= save(PreviewSheet::screenshot(sharp, 2), folder.filePath("board@2x.png"));
         // The help book is written by hand, not drawn: it is only laid out here.
         const QImage help = PreviewSheet::helpPage(args[3], 560);
         ok &= !help.isNull() && save(help, folder.filePath("help.png"));
     } else {
-        for (const auto& entry : pictures) {
-            ok &= save(entry.image, folder.filePath(entry.fileName));
+        for (const int scale : {1, 2}) {
+            for (const auto& entry : PictureCatalogue::all(scale)) {
+                ok &= save(entry.image, folder.filePath(entry.fileName));
+            }
+            const auto scaledIcon = PictureCatalogue::icon(scale);
+            ok &= save(scaledIcon.image, folder.filePath(scaledIcon.fileName));
         }
-        ok &= save(icon.image, folder.filePath(icon.fileName));
         const QDir theme(args[2]);
         for (const auto& entry : applicationIcons) {
             ok &= save(entry.image, theme.filePath(entry.fileName));

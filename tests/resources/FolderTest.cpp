@@ -15,10 +15,21 @@
 
 namespace {
 
-const QStringList pictureNames{
+const QStringList plainPictureNames{
     "Backpicture.png", "Black.png",    "White.png",   "WoodButton0.png", "WoodButton1.png", "gButton.png",
     "rButton.png",     "rButtonX.png", "yButton.png", "yButtonD.png",    "poof0.png",       "poof1.png",
     "poof2.png",       "poof3.png",    "poof4.png",   "SliderHead",      "SliderLine",      "quorvel.png"};
+
+// Every picture, and each one drawn at twice the size for HiDPI screens.
+QStringList allPictureNames() {
+    QStringList names = plainPictureNames;
+    for (const QString& name : plainPictureNames) {
+        const qsizetype dot = name.lastIndexOf('.');
+        names << QString(name).insert(dot < 0 ? name.size() : dot, QStringLiteral("@2x"));
+    }
+    return names;
+}
+const QStringList pictureNames = allPictureNames();
 const QStringList soundNames{"Pchin.aiff", "Boo.aiff", "Pinpon.aiff", "Wea.aiff"};
 constexpr std::array<int, 9> applicationIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
 

@@ -240,4 +240,59 @@ TEST(Pictures, ThePuffGrowsThenFades) {
     EXPECT_LT(meanAlpha[3], meanAlpha[2]);
 }
 
+QString twiceSizeName(const char* name) {
+    QString n = QString::fromLatin1(name);
+    const qsizetype dot = n.lastIndexOf('.');
+    return n.insert(dot < 0 ? n.size() : dot, QStringLiteral("@2x"));
+}
+
+class EveryTwiceSizePicture : public testing::TestWithParam<PictureCase> {};
+
+// The HiDPI picture is the same picture with twice the pixels each way: shrunk back,
+// it differs from the plain one only by what the finer drawing adds (the grain, the
+// edges), never by a shift, another colour or another shape.
+TEST_P(EveryTwiceSizePicture, IsTheSamePictureAtTwiceTheSize) {
+    const PictureCase& c = GetParam();
+    QByteArray format;
+    const QImage sharp = load(twiceSizeName(c.name), &format);
+    ASSERT_FALSE(sharp.isNull()) << c.name;
+    EXPECT_EQ(format, "png");
+    ASSERT_EQ(sharp.size(), QSize(c.width, c.height) * 2);
+    EXPECT_TRUE(sharp.hasAlphaChannel());
+    const QImage plain = load(c.name);
+    const QImage halved = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0.0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb a = plain.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                     std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    EXPECT_LT(total / (4.0 * plain.width() * plain.height()), 6.0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, EveryTwiceSizePicture, testing::ValuesIn(pictures), [](const auto& info) {
+    std::string n = info.param.name;
+    return n.substr(0, n.find('.'));
+});
+
+// A grid line of the HiDPI board is two pixels of ink, as sharp as the plain board's
+// one: no soft third pixel beside it.
+TEST(Pictures, TheTwiceSizeGridLinesAreTwoSharpPixelsWide) {
+    const QImage board = load("Backpicture@2x.png");
+    ASSERT_FALSE(board.isNull());
+    using namespace BoardLayout;
+    for (int i = 0; i < 15; ++i) {
+        const int line = 2 * (BoardLeft + CellSize / 2 + CellSize * i);
+        const int y = 2 * (BoardTop + CellSize / 2 + CellSize * 7) + 20;
+        const int ink = std::max(lightness(board, line, y), lightness(board, line + 1, y));
+        // The outer square is twice as thick, outward: only its inner side is wood.
+        const int left = i == 0 ? 255 : lightness(board, line - 1, y);
+        const int right = i == 14 ? 255 : lightness(board, line + 2, y);
+        EXPECT_LT(ink + 60, std::min(left, right)) << "line " << i;
+    }
+}
+
 } // namespace
