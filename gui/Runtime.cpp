@@ -124,6 +124,10 @@ void Quit(int status) {
     }
 }
 
+bool QuitRequested() {
+    return state().quitRequested;
+}
+
 void SetArguments(int& argc, char** argv) {
     g_argc = &argc;
     g_argv = argv;

@@ -17,6 +17,8 @@ void SetTickSource(std::function<std::int64_t()> source);
 // Ends the event loop; RuntimeRun returns and RuntimeExit gives `status`.
 // Called before the loop runs, the loop does not start.
 void Quit(int status = 0);
+// Whether Quit has been called since start-up.
+bool QuitRequested();
 
 // The runtime routines of the start-up sequence, called in this order by main():
 // RuntimeInit, RuntimePerformInitializers, then the start-up driver (exception

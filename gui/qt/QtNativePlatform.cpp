@@ -28,7 +28,8 @@ namespace {
 constexpr int kIconSize = 64;
 
 // Swallows user input while a blocking animation runs its own event loop, so no
-// handler runs in the middle of the handler that started the animation.
+// handler runs in the middle of the handler that started the animation. The
+// desktop's request to close a window is the user's input too.
 class InputBlocker : public QObject {
 public:
     InputBlocker() { qApp->installEventFilter(this); }
@@ -50,6 +51,9 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
+            return true;
+        case QEvent::Close:
+            event->ignore();
             return true;
         default:
             return false;

@@ -1,6 +1,9 @@
 #include "gui/qt/WindowWidget.h"
 
+#include "gui/Application.h"
 #include "gui/EventDispatch.h"
+#include "gui/MenuBar.h"
+#include "gui/Runtime.h"
 #include "gui/Window.h"
 
 #include <QCloseEvent>
@@ -168,12 +171,48 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
     }
 }
 
+namespace {
+
+// The item of the menus with the Quit role, searched depth first; null when none.
+const MenuItem* quitItem(const MenuItem& menu) {
+    for (const auto& child : menu.Children()) {
+        if (child->role() == MenuItem::Role::Quit) {
+            return child.get();
+        }
+        if (const MenuItem* found = quitItem(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The desktop's request to close the window: its close box, Alt+F4, the window
+// list's Close, a pager's _NET_CLOSE_WINDOW.
 void WindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
     if (!closable) {
-        event->ignore();
+        // A window the desktop may not close is the one the whole program lives in,
+        // so the request means "quit". It runs the Quit item of the window's menus,
+        // exactly as choosing it does. Once the program is quitting, further requests
+        // change nothing: while the Quit item's animation runs its event loop, the
+        // native platform's input blocker swallows them, and after it has called
+        // Quit they are refused here.
+        const MenuItem* quit = m_window.MenuBar() ? quitItem(*m_window.MenuBar()) : nullptr;
+        if (quit && !QuitRequested()) {
+            const std::string name = quit->Name;
+            Dispatch("Action", [&] {
+                if (Application* app = GetAppObject()) {
+                    app->HandleMenuCommand(name);
+                }
+            });
+        }
         return;
     }
     Dispatch("Close", [&] { m_window.Event_Close(); });
+    // Qt hides the window now; it shows again when the program shows it.
+    m_window.m_visible = false;
     event->accept();
 }
 

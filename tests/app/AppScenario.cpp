@@ -4,11 +4,15 @@
 // Tests run it as a child process, since start-up happens once per process.
 //
 //   app_scenario quit                   start, then choose File > Quit
+//   app_scenario close                  start, then close the board window as the
+//                                       desktop does, again during the quit animation
+//                                       and once more after it
 //   app_scenario fail-at STEP nil|std   raise at that start-up step
 //   app_scenario walk                   use every picture and sound once, then quit
 //
-// stdout: "step NAME" per start-up step, "windows N" and "toolkit 0|1" (whether the
-// toolkit was initialised) at the finalisers, and after
+// stdout: "step NAME" per start-up step, "quit command" each time File > Quit's
+// handler runs, "windows N", "toolkit 0|1" (whether the toolkit was initialised) and
+// "board-size WIDTHxHEIGHT" at the finalisers, and after
 // a walk "board DIGITS", "pictures CHARS" and "status TEXT". stderr: the program's
 // own reports, with "== NAME" before each part of the walk.
 
@@ -18,10 +22,12 @@
 #include "gui/RuntimeException.h"
 #include "gui/Window.h"
 #include "gui/qt/QtAccess.h"
+#include "gui/qt/QtNativePlatform.h"
 #include "tests/support/BoardLayout.h"
 #include "window/MW.h"
 #include "window/Resources.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +160,18 @@ void walk() {
     App::Instance().HandleMenuCommand("FileQuit");
 }
 
+// The desktop's close request, as Qt's X11 platform delivers it to the board window.
+void requestClose() {
+    QCloseEvent request;
+    QCoreApplication::sendEvent(board(), &request);
+}
+
+void closeAsTheDesktopDoes() {
+    QTimer::singleShot(gui::QtNativePlatform::kFrameAnimationMs / 3, requestClose);
+    requestClose();
+    requestClose();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,9 +189,17 @@ int main(int argc, char** argv) {
             }
             throw gui::NilObjectException();
         }
+        if (step == "LateStartup") {
+            App::Instance().AddMenuHandler("FileQuit", [] {
+                out("quit command");
+                return App::Instance().FileQuit_Action();
+            });
+        }
         if (step == "RuntimeRun") {
             if (mode == "walk") {
                 QTimer::singleShot(0, walk);
+            } else if (mode == "close") {
+                QTimer::singleShot(0, closeAsTheDesktopDoes);
             } else {
                 QTimer::singleShot(0, [] { App::Instance().HandleMenuCommand("FileQuit"); });
             }
@@ -181,6 +207,9 @@ int main(int argc, char** argv) {
         if (step == "RuntimePerformFinalizers") {
             out("windows " + std::to_string(gui::AllWindows().size()));
             out(std::string("toolkit ") + (QCoreApplication::instance() ? "1" : "0"));
+            if (MW* mw = gui::GetImplicitWindow<MW>()) {
+                out("board-size " + std::to_string(mw->Width()) + "x" + std::to_string(mw->Height()));
+            }
         }
     });
     return QuorvelMain();

@@ -41,15 +41,24 @@ std::vector<std::string> stepsEndingAt(const std::string& last) {
     return steps;
 }
 
-TEST(StartupProcess, StartsAndQuitsThroughTheFileMenuWithStatusZero) {
-    const ChildRun run = RunChild(APP_SCENARIO, {"quit"});
-    ASSERT_TRUE(run.finished) << run.err;
-    EXPECT_FALSE(run.crashed);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(stepsOf(run), kAllSteps);
-    EXPECT_EQ(Field(run.out, "windows"), "1");
-    EXPECT_EQ(Field(run.out, "toolkit"), "1");
-    EXPECT_EQ(run.err.find("Unhandled"), std::string::npos) << run.err;
+// File > Quit, and the desktop's close request on the board window (made three times:
+// once, again during the quit animation, and after it) take the same road: the Quit
+// item's command once, the animation to half the board's size, then status 0.
+TEST(StartupProcess, StartsAndQuitsThroughTheFileMenuOrTheDesktopsCloseWithStatusZero) {
+    for (const char* mode : {"quit", "close"}) {
+        SCOPED_TRACE(mode);
+        const ChildRun run = RunChild(APP_SCENARIO, {mode});
+        ASSERT_TRUE(run.finished) << run.err;
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(stepsOf(run), kAllSteps);
+        const auto lines = Lines(run.out);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("quit command")), 1) << run.out;
+        EXPECT_EQ(Field(run.out, "board-size"), "325x340") << "the quit animation did not run";
+        EXPECT_EQ(Field(run.out, "windows"), "1");
+        EXPECT_EQ(Field(run.out, "toolkit"), "1");
+        EXPECT_EQ(run.err.find("Unhandled"), std::string::npos) << run.err;
+    }
 }
 
 struct FailureCase {

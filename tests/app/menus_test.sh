@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menus of the real program in a real window: a secondary press anywhere on the
 # board opens them; About and Help open their windows from there while the game
-# goes on underneath; Ctrl+Q shrinks the window away and ends the program with 0.
+# goes on underneath, and the desktop's close shuts them alone; Ctrl+Q shrinks the
+# window away and ends the program with 0.
 # The scenarios share one game and run in order, each building on the one before.
 # Usage: menus_test.sh path/to/quorvel
 set -euo pipefail
@@ -138,13 +139,25 @@ scenario_about_again_same_panel() {
     [ "$(other_windows | awk "$PANEL" | wc -l)" -eq 2 ] || fail "the About panel or the help window went away: $(other_windows)"
 }
 
-# The board's shape and map state, kept for each look while the game ends.
-SHAPES=$E2E_TMP/shapes
-record_shape_until_ended() {
-    game_ended && return 0
-    xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} /Map State:/ {m=$3}
-        END {print w "x" h ":" m}' >>"$SHAPES" || true
-    return 1
+window_gone() { ! other_windows | awk '{print $1}' | grep -qx "$1"; }
+
+# The desktop's close on the help viewer (wmctrl -c) and on the About panel (Alt+F4)
+# closes that window alone: the game goes on, and About opens again afterwards.
+scenario_closing_help_and_about_leaves_the_game() {
+    local about help
+    about=$(about_panel)
+    help=$(wait_window "$PANEL && \$1 != $about") || fail "no help window: $(other_windows)"
+    wmctrl -i -c "$help"
+    wait_until 5 window_gone "$help" || fail "wmctrl -c left the help window open: $(other_windows)"
+    xdotool windowactivate --sync "$about" 2>/dev/null || true
+    wait_until 2 window_active "$about" || fail "the About panel did not take the focus"
+    xdotool key alt+F4
+    wait_until 5 window_gone "$about" || fail "Alt+F4 left the About panel open: $(other_windows)"
+    ! wait_until 0.5 game_ended || fail "closing the About panel ended the game"
+    board_window_shown || fail "the board went away with the About panel"
+    open_menus
+    xdotool key Down Down Down Right Down Return
+    about_panel >/dev/null
 }
 
 # Ctrl+Q, typed while the About panel has the focus: the menu shortcuts belong to the
@@ -154,17 +167,11 @@ scenario_ctrl_q_from_about() {
     about=$(about_panel)
     xdotool windowactivate --sync "$about" 2>/dev/null || true
     wait_until 2 window_active "$about" || fail "the About panel did not take the focus"
-    : >"$SHAPES"
-    xdotool key ctrl+q
-    wait_until --every 0.005 20 record_shape_until_ended || fail "Ctrl+Q did not end the program"
-    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
-    awk -F'[x:]' -v full="$WindowWidth" '$1 > 0 && $1 < full && $3 == "IsViewable" {found = 1} END {exit !found}' "$SHAPES" ||
-        fail "no shrinking frame was seen before the end: $(tr '\n' ' ' <"$SHAPES")"
-    ! grep -q Unhandled "$E2E_TMP/game.log" || fail "the program reported: $(cat "$E2E_TMP/game.log")"
+    expect_animated_quit xdotool key ctrl+q
 }
 
 start_x
 start_game "$BINARY"
 [ "$(read_board)" = "$(opening_board)" ] || fail "the game did not open with one black stone on the centre"
 run_scenarios menus menus_on_a_cell_and_again_after_esc about_from_keyboard plays_with_about_open help_from_mouse \
-    plays_with_help_open about_again_same_panel ctrl_q_from_about
+    plays_with_help_open about_again_same_panel closing_help_and_about_leaves_the_game ctrl_q_from_about

@@ -223,14 +223,15 @@ board_window_shown() {
 window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 board_window_active() { window_active "$WID"; }
 
-# launch_game BINARY: starts the game in the session, its output in $E2E_TMP/game.log,
-# and sets GAME_PID. A watcher keeps the game's exit status for game_ended, since
+# launch_game BINARY [ARGS...]: starts the game in the session (BINARY may also be a
+# command such as env that runs it in its own process), its output in
+# $E2E_TMP/game.log, and sets GAME_PID. A watcher keeps the game's exit status for game_ended, since
 # scenarios run in subshells that cannot wait for it themselves.
 launch_game() {
     local game=$E2E_TMP/game
     rm -f "$game.pid" "$game.status"
     {
-        "$1" >"$E2E_TMP/game.log" 2>&1 {E2E_NAP_FD}<&- &
+        "$@" >"$E2E_TMP/game.log" 2>&1 {E2E_NAP_FD}<&- &
         echo $! >"$game.pid"
         wait $! && echo 0 >"$game.status.new" || echo $? >"$game.status.new"
         mv "$game.status.new" "$game.status"
@@ -241,10 +242,10 @@ launch_game() {
     track_pid "$GAME_PID"
 }
 
-# start_game BINARY: launches the game and sets WID once its board window is shown and
-# has the focus.
+# start_game BINARY [ARGS...]: launches the game and sets WID once its board window is
+# shown and has the focus.
 start_game() {
-    launch_game "$1"
+    launch_game "$@"
     WID=""
     wait_until 20 board_window_shown || fail "the board window did not appear (log: $(cat "$E2E_TMP/game.log"))"
     wait_until 5 board_window_active || fail "the board window did not take the focus"
@@ -254,6 +255,28 @@ start_game() {
 game_ended() {
     [ -s "$E2E_TMP/game.status" ] || return 1
     GAME_STATUS=$(cat "$E2E_TMP/game.status")
+}
+
+# The board's shape and map state, kept for each look until the game has ended.
+record_shape_until_ended() {
+    game_ended && return 0
+    xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} /Map State:/ {m=$3}
+        END {print w "x" h ":" m}' >>"$E2E_TMP/shapes" || true
+    return 1
+}
+
+# expect_animated_quit COMMAND [ARGS...]: runs the command, which is to quit the game as
+# its Quit item does, and looks at the board until the game ends (20 s at most). Fails
+# unless a shrinking board was seen before the end, the status is 0 and the game
+# reported nothing.
+expect_animated_quit() {
+    : >"$E2E_TMP/shapes"
+    "$@"
+    wait_until --every 0.005 20 record_shape_until_ended || fail "$* did not end the program"
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS after $*"
+    awk -F'[x:]' -v full="$WindowWidth" '$1 > 0 && $1 < full && $3 == "IsViewable" {found = 1} END {exit !found}' \
+        "$E2E_TMP/shapes" || fail "no shrinking frame was seen before the end: $(tr '\n' ' ' <"$E2E_TMP/shapes")"
+    ! grep -q Unhandled "$E2E_TMP/game.log" || fail "the program reported: $(cat "$E2E_TMP/game.log")"
 }
 
 # Types Ctrl+Q to the board and waits up to 5 s for the game to end. Answers 1 when it
