@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real program on a HiDPI screen: at QT_SCALE_FACTOR=2 the board window's device
+# pixels are the twice-size pictures composed as the window composes them (a stone over
+# the board, a grid line as sharp as in the twice-size background), not the plain ones
+# blown up; at scale 1 they are the plain pictures; and a missing Black@2x.png shows the
+# plain stone, enlarged, without a word on stderr. One 2560 × 2048 screen serves all.
+# Usage: hidpi_test.sh path/to/quorvel [folder for screenshots]
+set -euo pipefail
+BINARY=$(readlink -f "$1")
+OUT=${2:-$PWD/hidpi-shots}
+RESOURCES=$(dirname "$(dirname "$BINARY")")/Resources
+HERE=$(dirname "$(readlink -f "$0")")
+mkdir -p "$OUT"
+source "$HERE/../support/x11session.sh"
+
+# start_scaled_game SCALE BINARY: the game on the xcb platform at that scale; sets WID
+# once its board window, SCALE times the board's size, is shown.
+start_scaled_game() {
+    SCALE=$1
+    export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1
+    launch_game "$2"
+    WID=""
+    wait_until 20 scaled_board_shown || fail "no board window of ${SCALE}x its size (log: $(cat "$E2E_TMP/game.log"))"
+}
+scaled_board_shown() {
+    WID=$(game_windows_of_size "$((WindowWidth * SCALE))x$((WindowHeight * SCALE))" | head -1)
+    [ -n "$WID" ]
+}
+
+# The window's device pixels of a cell (or of any logical rectangle) into a file.
+capture() { # FILE LEFT TOP WIDTH HEIGHT, in the window's logical pixels
+    local ox oy
+    read -r ox oy < <(window_origin)
+    import -window root -crop "$(($4 * SCALE))x$(($5 * SCALE))+$((ox + $2 * SCALE))+$((oy + $3 * SCALE))" \
+        +repage "$1"
+}
+capture_cell() { capture "$1" "$(cell_left "$2")" "$(cell_top "$2")" "$CellSize" "$CellSize"; }
+cell_left() { echo $((BoardLeft + CellSize * ($1 % Columns))); }
+cell_top() { echo $((BoardTop + CellSize * ($1 / Columns))); }
+
+# expected FILE BACKGROUND [STONE] LEFT TOP WIDTH HEIGHT: the background picture's
+# rectangle, in its own pixels, with the stone picture laid over it at the rectangle's
+# corner, enlarged pixel by pixel to SCALE times the size when the pictures are smaller.
+expected() {
+    local file=$1 background=$2 stone=$3 left=$4 top=$5 width=$6 height=$7 k
+    k=$(($(identify -format %w "png:$RESOURCES/$background") / WindowWidth))
+    local -a over=()
+    [ -z "$stone" ] || over=("png:$RESOURCES/$stone" -geometry "+$((left * k))+$((top * k))" -composite)
+    convert "png:$RESOURCES/$background" "${over[@]}" \
+        -crop "$((width * k))x$((height * k))+$((left * k))+$((top * k))" +repage \
+        -filter point -resize "$((SCALE / k * 100))%" "$file"
+}
+expected_cell() { expected "$1" "$2" "$3" "$(cell_left "$4")" "$(cell_top "$4")" "$CellSize" "$CellSize"; }
+
+# The largest difference of any channel of any pixel, in percent.
+difference() {
+    compare -metric PAE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/' | awk '{printf "%d", $1 * 100 + 0.5}'
+}
+# shows FILE EXPECTED [PERCENT]: answers whether they differ by at most PERCENT (2).
+shows() {
+    DIFFERENCE=$(difference "$1" "$2")
+    [ "$DIFFERENCE" -le "${3:-2}" ]
+}
+
+cell_shows() { # CELL PICTURE BACKGROUND
+    capture_cell "$E2E_TMP/got.png" "$1"
+    expected_cell "$E2E_TMP/want.png" "$3" "$2" "$1"
+    shows "$E2E_TMP/got.png" "$E2E_TMP/want.png"
+}
+
+# A move and the computer's answer; then the centre's black stone, the new white one
+# and a stretch of bare grid are the given pictures, pixel for pixel.
+play_and_compare() { # BACKGROUND BLACK WHITE
+    local cx cy ox oy
+    read -r cx cy < <(cell_center 113)
+    read -r ox oy < <(window_origin)
+    xdotool mousemove --sync $((ox + cx * SCALE)) $((oy + cy * SCALE)) click 1
+    wait_until 5 cell_shows 113 "$3" "$1" || fail "cell 113 is not $3 over $1 (off by $DIFFERENCE %)"
+    cell_shows 112 "$2" "$1" || fail "cell 112 is not $2 over $1 (off by $DIFFERENCE %)"
+    # The bottom right corner of the grid, far from the stones: its outer square and
+    # two lines each way.
+    capture "$E2E_TMP/grid.png" 505 500 120 120
+    expected "$E2E_TMP/grid-want.png" "$1" "" 505 500 120 120
+    shows "$E2E_TMP/grid.png" "$E2E_TMP/grid-want.png" || fail "the grid is not $1's (off by $DIFFERENCE %)"
+    import -window "$WID" "$OUT/scale-$SCALE.png"
+}
+
+scenario_sharp_pictures_at_scale_2() {
+    start_scaled_game 2 "$BINARY"
+    play_and_compare Backpicture@2x.png Black@2x.png White@2x.png
+    # The plain stone blown up is visibly another picture: the comparison can tell them apart.
+    capture_cell "$E2E_TMP/got.png" 112
+    expected_cell "$E2E_TMP/plain.png" Backpicture.png Black.png 112
+    ! shows "$E2E_TMP/got.png" "$E2E_TMP/plain.png" 10 || fail "the stone at scale 2 looks like Black.png blown up"
+    quit_game || fail "Ctrl+Q did not end the program"
+}
+
+scenario_plain_pictures_at_scale_1() {
+    start_scaled_game 1 "$BINARY"
+    play_and_compare Backpicture.png Black.png White.png
+    quit_game || fail "Ctrl+Q did not end the program"
+}
+
+scenario_missing_sharp_stone_falls_back_silently() {
+    local root="$E2E_TMP/without-sharp-black"
+    mkdir -p "$root/bin"
+    cp -r "$RESOURCES" "$root/Resources"
+    rm "$root/Resources/Black@2x.png"
+    ln "$BINARY" "$root/bin/quorvel" 2>/dev/null || cp "$BINARY" "$root/bin/quorvel"
+    start_scaled_game 2 "$root/bin/quorvel"
+    # Black.png, enlarged by the window, over the sharp board.
+    capture_cell "$E2E_TMP/got.png" 112
+    expected_cell "$E2E_TMP/want.png" Backpicture@2x.png "" 112
+    convert "$E2E_TMP/want.png" \( "png:$RESOURCES/Black.png" -filter point -resize 200% \) -composite \
+        "$E2E_TMP/want.png"
+    shows "$E2E_TMP/got.png" "$E2E_TMP/want.png" 12 || fail "cell 112 is not Black.png enlarged (off by $DIFFERENCE %)"
+    quit_game || fail "Ctrl+Q did not end the program"
+    [ ! -s "$E2E_TMP/game.log" ] || fail "the program reported: $(cat "$E2E_TMP/game.log")"
+}
+
+start_x --screen 2560x2048x24
+run_scenarios hidpi sharp_pictures_at_scale_2 plain_pictures_at_scale_1 missing_sharp_stone_falls_back_silently
