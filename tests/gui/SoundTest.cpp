@@ -81,8 +81,13 @@ TEST(Sound, DeviceClosesWhenQuietAndReopensForTheNextSound) {
     constexpr int kSounds = 10;
     std::vector<gui::Ref<gui::Sound>> sounds;
     for (int i = 0; i < kSounds; ++i) {
-        res.writeAiff("s" + std::to_string(i) + ".aiff", 2205);
-        sounds.push_back(gui::Sound::Open(res.path("s" + std::to_string(i) + ".aiff")));
+        // Appended, not "s" + ...: GCC 12's optimiser warns falsely (-Wrestrict) on
+        // a literal prepended to a temporary string.
+        std::string name = "s";
+        name += std::to_string(i);
+        name += ".aiff";
+        res.writeAiff(name, 2205);
+        sounds.push_back(gui::Sound::Open(res.path(name)));
         ASSERT_TRUE(sounds.back());
     }
     const auto& last = sounds.back();
