@@ -175,7 +175,7 @@ void closeAsTheDesktopDoes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string mode = argc > 1 ? argv[1] : "quit";
     const std::string failAt = mode == "fail-at" && argc > 2 ? argv[2] : "";

@@ -279,7 +279,7 @@ TEST(Startup, RunsInOrderAnswersTheMenusAndQuitsAfterTheAnimation) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,7 +7,7 @@
 // The widgets need a QApplication for the whole run. Run by hand, the tests still
 // use the offscreen platform and the silent audio driver.
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

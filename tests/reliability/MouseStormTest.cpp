@@ -164,7 +164,7 @@ TEST(MouseStorm, LeavesAConsistentBoardAfterTenThousandEvents) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The offscreen platform warns at every opacity change; the storm makes thousands.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -14,7 +14,7 @@ QString ResourceFolders::icons;
 
 int main(int argc, char** argv) {
     // No screen and no sound card needed: the files are only decoded.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {

@@ -36,6 +36,15 @@ export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 mkdir -m 0700 "$HOME" "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
 unset DBUS_SESSION_BUS_ADDRESS
+# Everything started here is judged by X, whatever platform the caller's shell chose
+# (QT_QPA_PLATFORM=offscreen is common in CI and over SSH): the game keeps a platform
+# it is given, so the session gives it the real one. The caller's scaling and styling
+# would change what the pixels and window sizes look like, so they go too; a scenario
+# that wants a scale sets it for the game it starts.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING \
+    QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI QT_SCALE_FACTOR_ROUNDING_POLICY QT_STYLE_OVERRIDE \
+    QT_QPA_PLATFORMTHEME QT_DEBUG_PLUGINS
 
 # A sleep without a process: read waits on a pipe that nobody writes to.
 exec {E2E_NAP_FD}<> <(:)
@@ -220,6 +229,7 @@ board_window_shown() {
     WID=$(game_windows_of_size "${WindowWidth}x$WindowHeight" | head -1)
     [ -n "$WID" ]
 }
+board_window_shown_or_game_ended() { board_window_shown || game_ended; }
 window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 board_window_active() { window_active "$WID"; }
 
@@ -247,7 +257,10 @@ launch_game() {
 start_game() {
     launch_game "$@"
     WID=""
-    wait_until 20 board_window_shown || fail "the board window did not appear (log: $(cat "$E2E_TMP/game.log"))"
+    wait_until 15 board_window_shown_or_game_ended ||
+        fail "the board window (${WindowWidth}x$WindowHeight) did not appear within 15 s (log: $(cat "$E2E_TMP/game.log"))"
+    board_window_shown ||
+        fail "the game ended with status $GAME_STATUS before its board window appeared (log: $(cat "$E2E_TMP/game.log"))"
     wait_until 5 board_window_active || fail "the board window did not take the focus"
 }
 
