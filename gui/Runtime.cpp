@@ -184,7 +184,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
         }
         state().qtApp = std::make_unique<QApplication>(*g_argc, g_argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));
-        SetWindowIconAfterFirstPaint();
+        SetWindowIconsFromTheme();
     }
     if (lateStartup) {
         lateStartup();

@@ -2,13 +2,20 @@
 
 namespace gui {
 
-// The application's icon on every window (_NET_WM_ICON on X11), in each size the
-// icon theme has, read from the same files the theme installs. Sizes whose file is
-// missing or unreadable are left out; with none, the windows keep no icon.
-void SetWindowIconFromTheme();
-
-// The same, once the first window has been exposed and painted: decoding nine
-// pictures, the largest 512 pixels square, is no reason to show the board later.
-void SetWindowIconAfterFirstPaint();
+// Gives every ordinary top-level window (the board, the help viewer, the About panel;
+// not the puff of smoke) the application's icon in each size the icon theme has
+// (_NET_WM_ICON on X11), read from the same files the theme installs. Sizes whose file
+// is missing or unreadable are left out; with none, a window keeps the toolkit's icon.
+//
+// Each window gets it once its first paint is done, so the board shows no later for
+// it, and the pictures are written to the X server one by one and not kept: the
+// toolkit's own window icon would hold all nine decoded (the largest 512 pixels
+// square) for the whole run and copy them once more to send them.
+//
+// @code
+//   QApplication app(argc, argv);
+//   gui::SetWindowIconsFromTheme();   // before the first window is shown
+// @endcode
+void SetWindowIconsFromTheme();
 
 } // namespace gui

@@ -70,11 +70,27 @@ all_icon_sizes_shown() {
     [ "$ICONS" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 512x512" ]
 }
 
+# Whether the window's icon holds the theme's pictures, pixel for pixel: each entry is
+# its size twice, then 0xAARRGGBB words.
+icon_pixels_match() {
+    local n expected=$E2E_TMP/icon.expected
+    xprop -len 4000000 -id "$WID" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
+        sed 's/^[^=]*=//' | tr ',' '\n' | tr -d ' ' | grep . >"$E2E_TMP/icon.words"
+    : >"$expected"
+    for n in "${ICON_SIZES[@]}"; do
+        printf '%s\n%s\n' "$n" "$n" >>"$expected"
+        convert "$ROOT/usr/share/icons/hicolor/${n}x$n/apps/$APP_ID.png" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
+            awk '{printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3}' >>"$expected"
+    done
+    cmp -s "$E2E_TMP/icon.words" "$expected"
+}
+
 # plays_from PROGRAM: starts it, checks the board and the icon, plays, quits.
 plays_from() {
     start_game "$1"
     wait_until 5 board_shows 112 1 1 || fail "no black stone on the centre: $BOARD"
     wait_until 5 all_icon_sizes_shown || fail "window icon sizes: '$ICONS'"
+    icon_pixels_match || fail "the window icon differs from the icon theme's pictures"
     click_cell 113
     wait_until 5 board_shows 113 2 2 || fail "no white stone on 113 with the computer's answer: $BOARD"
     quit_game || fail "Ctrl+Q did not end the program"
