@@ -18,8 +18,7 @@ ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 APP_ID=org.quorvel.quorvel
 
 scenario_lintian() {
-    # Info and pedantic tags are reported but pass; their reasons are in the
-    # packaging notes of the README.
+    # Info and pedantic tags pass; the README says why each one is left.
     lintian --fail-on error,warning --display-level ">=warning" "$DEB" >"$E2E_TMP/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$E2E_TMP/lintian.log")"
 }
