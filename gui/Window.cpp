@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -176,11 +177,25 @@ void Window::setMenuBar(Ref<gui::MenuBar> bar) {
     }
     if (m_menuBar && m_widget) {
         m_menus = std::make_unique<MenuPresenter>(*m_menuBar, *m_widget);
-        if (!m_menus->hasGlobalMenuBar()) {
-            MenuPresenter* menus = m_menus.get();
-            m_widget->contextMenu = [menus](const QPoint& at) { menus->popup(at); };
+        // The menus open on a secondary press until the desktop turns out to have a
+        // global menu bar for them.
+        MenuPresenter* menus = m_menus.get();
+        m_widget->contextMenu = [menus](const QPoint& at) { menus->popup(at); };
+        if (m_widget->isVisible()) {
+            offerMenusToDesktop();
         }
     }
+}
+
+// Called once the window is on the screen: the desktop's answer, which takes a round
+// trip on its session bus, then costs the start-up nothing. No press or key reaches
+// the window before the event loop has run this.
+void Window::offerMenusToDesktop() {
+    QTimer::singleShot(0, m_widget, [this] {
+        if (m_menus && m_menus->adoptGlobalMenuBar()) {
+            m_widget->contextMenu = nullptr;
+        }
+    });
 }
 
 void Window::setMouseCursor(const gui::MouseCursor& cursor) {
@@ -235,8 +250,12 @@ void Window::Show() {
             return;
         }
     }
+    const bool appearing = !m_widget->isVisible();
     m_widget->show();
     m_widget->raise();
+    if (appearing && m_menus) {
+        offerMenusToDesktop();
+    }
 }
 
 void Window::Hide() {

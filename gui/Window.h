@@ -151,6 +151,7 @@ private:
     void placeWidget();
     void resizeWidget();
     void placeOnScreen();
+    void offerMenusToDesktop();
 
     WindowWidget* m_widget = nullptr;
     std::unique_ptr<NativeWindow> m_handle;

@@ -37,12 +37,6 @@ QKeySequence MenuPresenter::shortcutFor(const std::string& keyboardShortcut) {
 }
 
 MenuPresenter::MenuPresenter(const MenuItem& bar, QWidget& window) : m_window(window) {
-    auto* global = new QMenuBar(&window);
-    if (global->isNativeMenuBar()) {
-        m_globalBar = global;
-    } else {
-        delete global;
-    }
     m_popup = std::make_unique<QMenu>();
     for (const auto& top : bar.Children()) {
         if (!top->Visible) {
@@ -50,12 +44,27 @@ MenuPresenter::MenuPresenter(const MenuItem& bar, QWidget& window) : m_window(wi
         }
         QMenu* menu = buildMenu(*top, &window);
         m_popup->addMenu(menu);
-        if (m_globalBar) {
-            m_globalBar->addMenu(menu);
-        }
+        m_topMenus.push_back(menu);
     }
     QObject::connect(m_popup.get(), &QMenu::aboutToShow, [this] { updateEnabled(); });
     updateEnabled();
+}
+
+bool MenuPresenter::adoptGlobalMenuBar() {
+    if (m_desktopAsked) {
+        return m_globalBar != nullptr;
+    }
+    m_desktopAsked = true;
+    auto* global = new QMenuBar(&m_window);
+    if (!global->isNativeMenuBar()) {
+        delete global;
+        return false;
+    }
+    m_globalBar = global;
+    for (QMenu* menu : m_topMenus) {
+        m_globalBar->addMenu(menu);
+    }
+    return true;
 }
 
 MenuPresenter::~MenuPresenter() {

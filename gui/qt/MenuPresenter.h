@@ -26,6 +26,10 @@ public:
     MenuPresenter(const MenuItem& bar, QWidget& window);
     ~MenuPresenter();
 
+    // Puts the menus in the desktop's global menu bar, if it has one; answers whether
+    // they are there. Asking the desktop waits on its session bus, so the window asks
+    // once it is on the screen rather than while it is being built.
+    bool adoptGlobalMenuBar();
     bool hasGlobalMenuBar() const { return m_globalBar != nullptr; }
     void popup(const QPoint& globalPosition);
     // Enables exactly the items that have something to act on now.
@@ -43,8 +47,10 @@ private:
 
     QWidget& m_window;
     QMenuBar* m_globalBar = nullptr;
+    bool m_desktopAsked = false;
     std::unique_ptr<QMenu> m_popup;
     std::vector<QMenu*> m_menus;
+    std::vector<QMenu*> m_topMenus;
     std::vector<QAction*> m_actions;
     std::vector<const MenuItem*> m_items;
 };
