@@ -4,6 +4,7 @@
 #include "gui/AudioDevice.h"
 #include "gui/BundleInfo.h"
 #include "gui/EventDispatch.h"
+#include "gui/FontWarmup.h"
 #include "gui/NativePlatform.h"
 #include "gui/RuntimeException.h"
 #include "gui/ToolkitOptions.h"
@@ -174,6 +175,7 @@ Application* GetAppObject() {
 
 void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
     if (!QCoreApplication::instance()) {
+        const FontWarmup fonts;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
         }
