@@ -6,6 +6,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -17,6 +19,24 @@ constexpr std::int64_t kMaxSide = 16384;
 
 int side(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxSide));
+}
+
+// Every picture of the game is a PNG file, which Qt decodes itself. Asked to find
+// the format from the content, Qt first loads each of its image plugins (JPEG, GIF,
+// ICO...) to ask whether it can read the file: a few milliseconds and a few hundred
+// kilobytes at start-up for nothing. So a file that starts with PNG's signature goes
+// straight to the PNG decoder; anything else is still judged by its content.
+constexpr std::array<char, 8> kPngSignature{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+
+void chooseDecoder(QImageReader& reader, const std::filesystem::path& file) {
+    std::array<char, kPngSignature.size()> head{};
+    std::ifstream in(file, std::ios::binary);
+    if (in.read(head.data(), head.size()) && head == kPngSignature) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
 }
 
 // The largest twice-size picture read: the board's background is about 1 MB.
@@ -31,7 +51,7 @@ std::optional<QImage> openSharp(const FolderItem& folder, std::string_view name,
         return std::nullopt;
     }
     QImageReader reader(QString::fromStdString(file->NativePath().string()));
-    reader.setDecideFormatFromContent(true);
+    chooseDecoder(reader, file->NativePath());
     if (reader.size() != size * 2) {
         return std::nullopt;
     }
@@ -56,8 +76,10 @@ std::optional<QImage> openSharp(const FolderItem& folder, std::string_view name,
 Picture::Picture(std::int64_t width, std::int64_t height)
     : m_width(side(width)), m_height(side(height)), m_blank(true), m_graphics(m_width, m_height) {}
 
-Picture::Picture(const QImage& image)
-    : m_image(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
+// Converted in place where the image is not shared, as a freshly read one is not:
+// the board's background would otherwise be held twice for a moment.
+Picture::Picture(QImage image)
+    : m_image(std::make_unique<QImage>(std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied))),
       m_width(qRound(m_image->deviceIndependentSize().width())),
       m_height(qRound(m_image->deviceIndependentSize().height())), m_graphics(m_width, m_height) {}
 
@@ -101,10 +123,10 @@ Ref<Picture> Picture::OpenFromApp(std::string_view name, double pixelRatio) {
         return nullptr;
     }
     QImageReader reader(QString::fromStdString(file->NativePath().string()));
-    reader.setDecideFormatFromContent(true);
+    chooseDecoder(reader, file->NativePath());
     if (pixelRatio > 1.0) {
         if (auto sharp = openSharp(*folder, name, reader.size(), pixelRatio)) {
-            return Ref<Picture>(std::make_shared<Picture>(*sharp));
+            return Ref<Picture>(std::make_shared<Picture>(std::move(*sharp)));
         }
     }
     QImage image = reader.read();
@@ -112,7 +134,7 @@ Ref<Picture> Picture::OpenFromApp(std::string_view name, double pixelRatio) {
         ReportAssetFailure(file->NativePath(), reader.errorString().toStdString());
         return nullptr;
     }
-    return Ref<Picture>(std::make_shared<Picture>(image));
+    return Ref<Picture>(std::make_shared<Picture>(std::move(image)));
 }
 
 } // namespace gui

@@ -18,7 +18,7 @@ class Picture {
 public:
     // An empty picture with an alpha channel: fully transparent.
     Picture(std::int64_t width, std::int64_t height);
-    explicit Picture(const QImage& image);
+    explicit Picture(QImage image);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
