@@ -127,6 +127,11 @@ void Label::applyFont() {
     if (m_size > 0) {
         font.setPixelSize(static_cast<int>(std::lround(m_size)));
     }
+    // Unhinted: before drawing its first glyph, FreeType's auto-hinter measures dozens
+    // of reference glyphs of the Japanese font, which reads some 1.5 MB of it and
+    // takes a millisecond, for two short labels. Anti-aliased at 14 pixels, the text
+    // looks much the same without it.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(m_bold);
     font.setItalic(m_italic);
     font.setUnderline(m_underline);
