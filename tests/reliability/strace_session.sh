@@ -52,21 +52,37 @@ check_log() {
             }
         }
         {
+            pid = $1
             sub(/^[0-9]+ +/, "")
         }
         /^(socket|open|openat|creat|mkdir|mkdirat)\(/ {
             call = substr($0, 1, index($0, "(") - 1)
             rest = substr($0, index($0, "(") + 1)
             if (rest ~ /<unfinished \.\.\.>$/) {
-                # The result comes later; judge as if it succeeded.
-                judge(call, rest, 0)
+                # Another thread made a call meanwhile: the result follows on the
+                # "resumed" line of the same thread.
+                pending[pid] = call
+                pendingRest[pid] = rest
                 next
             }
             result = rest
             sub(/.*\) = /, "", result)
             judge(call, rest, result + 0)
         }
-        END { exit bad }
+        /^<\.\.\. (socket|open|openat|creat|mkdir|mkdirat) resumed>/ {
+            if (pid in pending) {
+                result = $0
+                sub(/.*\) = /, "", result)
+                judge(pending[pid], pendingRest[pid], result + 0)
+                delete pending[pid]
+            }
+        }
+        # A call that never returned (the program ended meanwhile) is judged as if it
+        # had succeeded.
+        END {
+            for (pid in pending) judge(pending[pid], pendingRest[pid], 0)
+            exit bad
+        }
     ' "$log"
 }
 
