@@ -50,7 +50,10 @@ std::vector<std::uint32_t> iconEntry(const std::filesystem::path& file, int size
     if (AssetFileProblem(file, kMaxIconBytes)) {
         return {};
     }
-    QImageReader reader(QString::fromStdString(file.string()));
+    // The theme's icons are PNG files: Qt's own decoder reads them, with no image
+    // plugin loaded to judge the content.
+    QImageReader reader(QString::fromStdString(file.string()), "png");
+    reader.setAutoDetectImageFormat(false);
     if (reader.size() != QSize(size, size)) {
         return {};
     }
