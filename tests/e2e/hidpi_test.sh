@@ -118,5 +118,70 @@ scenario_missing_sharp_stone_falls_back_silently() {
     [ ! -s "$E2E_TMP/game.log" ] || fail "the program reported: $(cat "$E2E_TMP/game.log")"
 }
 
+puff_window() { game_windows_of_size "$((PoofSize * SCALE))x$((PoofSize * SCALE))" | head -1; }
+puff_shown() { [ -n "$(puff_window)" ]; }
+# The board read from an uncompressed screenshot: a PNG of a 2560 × 2048 screen takes
+# a second to write and read, and the game is read after every move.
+read_screen_board() {
+    import -window root "$E2E_TMP/board.miff"
+    read_board "$E2E_TMP/board.miff"
+}
+board_differs() { [ "$(read_screen_board)" != "$1" ]; }
+turn_answered() { puff_shown || board_differs "$1"; }
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+    echo
+}
+# The smoke's white in the puff window's square: sets PUFF_X, PUFF_Y (device pixels) and SMOKE.
+smoke_seen() {
+    local puff
+    puff=$(puff_window)
+    [ -n "$puff" ] || return 1
+    import -window root "$OUT/puff-$SCALE.png"
+    read -r PUFF_X PUFF_Y < <(window_origin "$puff")
+    SMOKE=$(convert "$OUT/puff-$SCALE.png" -crop "$((PoofSize * SCALE))x$((PoofSize * SCALE))+$PUFF_X+$PUFF_Y" \
+        +repage -fx "r > 0.85 && g > 0.85 && b > 0.85" -format "%[fx:int(mean * w * h)]" info:)
+    [ "$SMOKE" -gt $((300 * SCALE * SCALE)) ]
+}
+
+# Played to the computer's win at scale 2: the puff of smoke is twice the size, at the
+# place it takes at scale 1 counted in the window's pixels, its frames are the
+# twice-size ones (smoke as white as theirs), and the board shows around the smoke.
+scenario_puff_at_scale_2() {
+    start_scaled_game 2 "$BINARY"
+    local turn board move won="" ox oy
+    # The first move beside the centre, as a player opens; then the move chooser's.
+    click_cell 113
+    wait_until 5 board_differs "$(opening_board)" || fail "the first move was not answered"
+    for turn in $(seq 60); do
+        board=$(read_screen_board)
+        move=$(awk -f "$HERE/choose_move.awk" <<<"$board")
+        [ "$move" -ge 0 ] || fail "no free cell to play: $board"
+        click_cell "$move"
+        wait_until 3 turn_answered "$board" || true
+        if puff_shown; then
+            won=1
+            break
+        fi
+    done
+    [ -n "$won" ] || fail "the computer did not win within 60 moves"
+    SMOKE=0
+    wait_until 1 smoke_seen || fail "no smoke was seen in the puff window ($SMOKE white pixels)"
+    read -r ox oy < <(window_origin)
+    # At the computer's five (500, 20) from the board's corner, after an overline (325, 340).
+    case "$(((PUFF_X - ox) / SCALE)) $(((PUFF_Y - oy) / SCALE))" in
+    "500 20" | "325 340") ;;
+    *) fail "the puff is at $(((PUFF_X - ox) / SCALE)), $(((PUFF_Y - oy) / SCALE)) of the board" ;;
+    esac
+    local corner cx cy r g b
+    for corner in "4 252" "4 4" "250 250"; do
+        read -r cx cy <<<"$corner"
+        read -r r g b < <(pixel "$OUT/puff-$SCALE.png" $((PUFF_X + cx)) $((PUFF_Y + cy)))
+        [ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke at $corner: $r $g $b"
+    done
+    quit_game || fail "Ctrl+Q did not end the program"
+}
+
 start_x --screen 2560x2048x24
-run_scenarios hidpi sharp_pictures_at_scale_2 plain_pictures_at_scale_1 missing_sharp_stone_falls_back_silently
+run_scenarios hidpi sharp_pictures_at_scale_2 plain_pictures_at_scale_1 missing_sharp_stone_falls_back_silently \
+    puff_at_scale_2

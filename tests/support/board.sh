@@ -19,10 +19,11 @@ pointer_to() {
     [ "$x $y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
 }
 
-# Mouse actions in board-window coordinates.
+# Mouse actions in board-window coordinates. The window's pixels are SCALE device
+# pixels wide (QT_SCALE_FACTOR, a whole number; 1 when unset).
 pointer_at() {
     read -r ox oy < <(window_origin)
-    pointer_to $((ox + $1)) $((oy + $2))
+    pointer_to $((ox + $1 * ${SCALE:-1})) $((oy + $2 * ${SCALE:-1}))
 }
 press_at() {
     pointer_at "$1" "$2"
@@ -54,8 +55,8 @@ read_board() {
     [ -n "${1:-}" ] || screenshot "$shot"
     read -r ox oy < <(window_origin)
     for ((i = 0; i < Columns * Columns; i++)); do
-        x=$((ox + BoardLeft + CellSize * (i % Columns) + CellSize / 2 + 7))
-        y=$((oy + BoardTop + CellSize * (i / Columns) + CellSize / 2 + 7))
+        x=$((ox + (BoardLeft + CellSize * (i % Columns) + CellSize / 2 + 7) * ${SCALE:-1}))
+        y=$((oy + (BoardTop + CellSize * (i / Columns) + CellSize / 2 + 7) * ${SCALE:-1}))
         fmt+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
     done
     convert "$shot" -format "$fmt" info: | tr ' ' '\n' | grep -v '^$' | awk -F, '
