@@ -4,8 +4,10 @@
 # the benchmark build), and the game's idle CPU before and after a sound. Everything is
 # measured in a private desktop session (session bus, Xvfb with a window manager, a
 # HOME and runtime folder of its own).
-# Usage: bench/startup.sh [game binary] [runs] [bare window binary]
+# Usage: [SCALE=2] bench/startup.sh [game binary] [runs] [bare window binary]
 #   defaults: build-bench/bin/quorvel, 9 runs, bare_window beside the game
+#   SCALE: a whole QT_SCALE_FACTOR for both programs, on a screen that much larger (a
+#   HiDPI screen, where the game loads its twice-size pictures); 1 when unset
 # The game and the bare window start by turns, so both meet the same machine load;
 # one warm-up run of each comes first and is not counted, so the figures are for a
 # warm start (libraries, fonts and pictures in the page cache).
@@ -18,8 +20,10 @@ BARE=$(readlink -f "${3:-$(dirname "$BINARY")/bare_window}")
 # The game picks X11 itself, the bare window would follow the caller's choice: both
 # are told, so that a caller's offscreen or Wayland setting changes neither.
 export QT_QPA_PLATFORM=xcb
+SCALE=${SCALE:-1}
 source "$(dirname "$0")/../tests/support/x11session.sh"
-start_x
+start_x --screen "$((1280 * SCALE))x$((1024 * SCALE))x24"
+[ "$SCALE" -eq 1 ] || export QT_SCALE_FACTOR=$SCALE
 
 # The first window the program shows is the board; polling stays cheap (one xdotool
 # call), and the window's size is checked once it has shown.
@@ -68,7 +72,7 @@ start_and_measure() {
     wait_until --every 0.002 30 first_visible "$pid" || fail "$1: no window showed within 30 s"
     t1=${EPOCHREALTIME/./}
     [ -n "$WID" ] || fail "$1 ended before its window showed"
-    [ "$(window_size "$WID")" = "${WindowWidth}x$WindowHeight" ] || fail "$1: the first window shown is $(window_size "$WID"), not the board's size"
+    [ "$(window_size "$WID")" = "$((WindowWidth * SCALE))x$((WindowHeight * SCALE))" ] || fail "$1: the first window shown is $(window_size "$WID"), not the board's size"
     nap 0.5
     peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     ms=$(((t1 - t0) / 1000))
