@@ -120,18 +120,6 @@ scenario_missing_sharp_stone_falls_back_silently() {
 
 puff_window() { game_windows_of_size "$((PoofSize * SCALE))x$((PoofSize * SCALE))" | head -1; }
 puff_shown() { [ -n "$(puff_window)" ]; }
-# The board read from an uncompressed screenshot: a PNG of a 2560 × 2048 screen takes
-# a second to write and read, and the game is read after every move.
-read_screen_board() {
-    import -window root "$E2E_TMP/board.miff"
-    read_board "$E2E_TMP/board.miff"
-}
-board_differs() { [ "$(read_screen_board)" != "$1" ]; }
-turn_answered() { puff_shown || board_differs "$1"; }
-pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-    echo
-}
 # The smoke's white in the puff window's square: sets PUFF_X, PUFF_Y (device pixels) and SMOKE.
 smoke_seen() {
     local puff
@@ -149,22 +137,11 @@ smoke_seen() {
 # twice-size ones (smoke as white as theirs), and the board shows around the smoke.
 scenario_puff_at_scale_2() {
     start_scaled_game 2 "$BINARY"
-    local turn board move won="" ox oy
+    local ox oy
     # The first move beside the centre, as a player opens; then the move chooser's.
     click_cell 113
     wait_until 5 board_differs "$(opening_board)" || fail "the first move was not answered"
-    for turn in $(seq 60); do
-        board=$(read_screen_board)
-        move=$(awk -f "$HERE/choose_move.awk" <<<"$board")
-        [ "$move" -ge 0 ] || fail "no free cell to play: $board"
-        click_cell "$move"
-        wait_until 3 turn_answered "$board" || true
-        if puff_shown; then
-            won=1
-            break
-        fi
-    done
-    [ -n "$won" ] || fail "the computer did not win within 60 moves"
+    play_until_the_computer_wins "$HERE/choose_move.awk" puff_shown
     SMOKE=0
     wait_until 1 smoke_seen || fail "no smoke was seen in the puff window ($SMOKE white pixels)"
     read -r ox oy < <(window_origin)
@@ -173,12 +150,7 @@ scenario_puff_at_scale_2() {
     "500 20" | "325 340") ;;
     *) fail "the puff is at $(((PUFF_X - ox) / SCALE)), $(((PUFF_Y - oy) / SCALE)) of the board" ;;
     esac
-    local corner cx cy r g b
-    for corner in "4 252" "4 4" "250 250"; do
-        read -r cx cy <<<"$corner"
-        read -r r g b < <(pixel "$OUT/puff-$SCALE.png" $((PUFF_X + cx)) $((PUFF_Y + cy)))
-        [ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke at $corner: $r $g $b"
-    done
+    puff_shows_board "$OUT/puff-$SCALE.png" "$PUFF_X" "$PUFF_Y" $((PoofSize * SCALE))
     quit_game || fail "Ctrl+Q did not end the program"
 }
 

@@ -75,8 +75,6 @@ scenario_double_press_minimises() {
 poof_window() { game_windows_of_size "${PoofSize}x$PoofSize" | head -1; }
 poof_shown() { [ -n "$(poof_window)" ]; }
 poof_gone() { ! poof_shown; }
-# After a move: the puff of smoke, or the board no longer as it was.
-turn_answered() { poof_shown || board_differs "$1"; }
 
 # White pixels of the smoke in the puff window's square of a screenshot.
 smoke_pixels() {
@@ -93,34 +91,15 @@ thick_smoke() {
     [ "$SMOKE" -gt 300 ]
 }
 puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; echo; }
 
 # Plays until the computer wins (moves from choose_move.awk), then judges the puff:
-# smoke over the board, and the board (wood, not black) around the smoke at the puff
-# window's corners, where every frame is transparent: the window is see-through even
-# without a compositor. It stays above and leaves the focus with the board.
+# smoke over the board, and the board around the smoke. It stays above and leaves the
+# focus with the board.
 scenario_computer_wins_with_puff() {
-    local turn board move won=""
-    for turn in $(seq 60); do
-        board=$(read_board)
-        move=$(awk -f "$HERE/choose_move.awk" <<<"$board")
-        [ "$move" -ge 0 ] || fail "no free cell to play: $board"
-        click_cell "$move"
-        wait_until 3 turn_answered "$board" || true
-        if poof_shown; then
-            won=1
-            break
-        fi
-    done
-    [ -n "$won" ] || fail "the computer did not win within 60 moves"
+    play_until_the_computer_wins "$HERE/choose_move.awk" poof_shown
     SMOKE=0
     wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
-    local corner cx cy r g b
-    for corner in "2 126" "2 2" "125 125"; do
-        read -r cx cy <<<"$corner"
-        read -r r g b < <(pixel "$OUT/puff.png" $((PUFF_X + cx)) $((PUFF_Y + cy)))
-        [ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke at $corner: $r $g $b"
-    done
+    puff_shows_board "$OUT/puff.png" "$PUFF_X" "$PUFF_Y" "$PoofSize"
     # The window manager marks the window a moment after it shows; the focus is judged
     # once it has.
     wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"

@@ -46,12 +46,13 @@ screenshot() {
     import -window root "$1"
 }
 
-# Reads all 225 cells from a screenshot (a fresh one when none is named): one digit per
+# Reads all 225 cells from a screenshot (a fresh one when none is named, uncompressed:
+# a PNG of a large screen takes a second to write and read): one digit per
 # cell, 0 empty, 1 black, 2 white. Each cell is judged by one pixel a little below and
 # right of its centre (the centre itself lies on the grid lines): dark is black, bright
 # grey is white, wood is empty.
 read_board() {
-    local shot=${1:-$E2E_TMP/board.png} fmt="" i x y
+    local shot=${1:-$E2E_TMP/board.miff} fmt="" i x y
     [ -n "${1:-}" ] || screenshot "$shot"
     read -r ox oy < <(window_origin)
     for ((i = 0; i < Columns * Columns; i++)); do
@@ -85,3 +86,41 @@ board_is() {
     [ "$BOARD" = "$1" ]
 }
 board_differs() { ! board_is "$1"; }
+
+# play_until_the_computer_wins CHOOSER SHOWN: plays the moves the awk program CHOOSER
+# picks from the board, each waited for until the board changes or the command SHOWN
+# (the puff of smoke is shown) succeeds, and returns once it does; fails when it has
+# not after 60 moves.
+play_until_the_computer_wins() {
+    local turn board move
+    for turn in $(seq 60); do
+        board=$(read_board)
+        move=$(awk -f "$1" <<<"$board")
+        [ "$move" -ge 0 ] || fail "no free cell to play: $board"
+        click_cell "$move"
+        wait_until 3 move_answered "$2" "$board" || true
+        if "$2"; then
+            return 0
+        fi
+    done
+    fail "the computer did not win within 60 moves"
+}
+move_answered() { "$1" || board_differs "$2"; }
+
+# "R G B" of a screenshot's pixel.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+    echo
+}
+
+# puff_shows_board SHOT X Y SIZE: fails unless the board (wood, not black) shows at the
+# corners of the puff window's square at X Y of the screenshot, where every frame of
+# the smoke is transparent: the window is see-through even without a compositor.
+puff_shows_board() {
+    local shot=$1 x=$2 y=$3 size=$4 corner cx cy r g b
+    for corner in "2 $((size - 2))" "2 2" "$((size - 3)) $((size - 3))"; do
+        read -r cx cy <<<"$corner"
+        read -r r g b < <(pixel "$shot" $((x + cx)) $((y + cy)))
+        [ "$r" -gt 150 ] && [ "$((r - b))" -gt 40 ] || fail "the board does not show around the smoke at $corner: $r $g $b"
+    done
+}
