@@ -5,6 +5,7 @@
 #include "gui/MenuBar.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "gui/qt/XShape.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -113,35 +114,39 @@ void WindowWidget::updateShape() {
     m_shapedOpaque = translucent && !compositorRunning();
     if (!m_shapedOpaque || !picture) {
         clearMask();
+        if (m_deviceShaped) {
+            clearDeviceShape(*this);
+            m_deviceShaped = false;
+        }
         update();
         return;
     }
-    // Pixels at least half opaque belong to the shape. The shape is cut in the
-    // window's own pixels: a picture with more pixels than that (one drawn for a
-    // HiDPI screen) is judged by the average of the pixels each one covers.
-    QImage alpha = picture->image().convertToFormat(QImage::Format_ARGB32);
+    // A picture with the screen's own pixels (one drawn for a HiDPI screen) cuts the
+    // shape in those pixels, once the window is on the screen.
+    if (picture->PixelRatio() != 1.0 && qFuzzyCompare(picture->PixelRatio(), devicePixelRatioF()) &&
+        windowHandle() && windowHandle()->handle()) {
+        clearMask();
+        if (setDeviceShape(*this, picture->image())) {
+            m_deviceShaped = true;
+            update();
+            return;
+        }
+    }
+    // Otherwise the shape is cut in the window's own pixels: a picture with more
+    // pixels than that is judged by the average of the pixels each one covers.
+    QImage alpha = picture->image();
     if (picture->PixelRatio() != 1.0) {
         alpha = alpha.scaled(static_cast<int>(picture->Width()), static_cast<int>(picture->Height()),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    const std::vector<QRect> runs = SolidRuns(alpha);
     QRegion region;
-    for (int y = 0; y < alpha.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
-        int runStart = -1;
-        for (int x = 0; x <= alpha.width(); ++x) {
-            const bool in = x < alpha.width() && qAlpha(row[x]) >= 128;
-            if (in && runStart < 0) {
-                runStart = x;
-            } else if (!in && runStart >= 0) {
-                region += QRect(runStart, y, x - runStart, 1);
-                runStart = -1;
-            }
-        }
-    }
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
     if (region.isEmpty()) {
         region = QRect(0, 0, 1, 1);
     }
     setMask(region);
+    m_deviceShaped = false;
     update();
 }
 

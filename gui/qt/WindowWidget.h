@@ -43,6 +43,7 @@ protected:
 private:
     Window& m_window;
     bool m_shapedOpaque = false;
+    bool m_deviceShaped = false; // shaped in device pixels, past Qt's mask
     const void* m_opaqueSource = nullptr;
     QImage m_opaqueImage;
 };

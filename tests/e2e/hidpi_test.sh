@@ -133,8 +133,9 @@ smoke_seen() {
 }
 
 # Played to the computer's win at scale 2: the puff of smoke is twice the size, at the
-# place it takes at scale 1 counted in the window's pixels, its frames are the
-# twice-size ones (smoke as white as theirs), and the board shows around the smoke.
+# place it takes at scale 1 counted in the window's pixels, with smoke as white as its
+# frames' and the board around the smoke (the window is shaped to the frames without a
+# compositor).
 scenario_puff_at_scale_2() {
     start_scaled_game 2 "$BINARY"
     local ox oy
@@ -152,6 +153,8 @@ scenario_puff_at_scale_2() {
     esac
     puff_shows_board "$OUT/puff-$SCALE.png" "$PUFF_X" "$PUFF_Y" $((PoofSize * SCALE))
     quit_game || fail "Ctrl+Q did not end the program"
+    # The puff's window is shaped in device pixels through X directly: no X error.
+    [ ! -s "$E2E_TMP/game.log" ] || fail "the program reported: $(cat "$E2E_TMP/game.log")"
 }
 
 start_x --screen 2560x2048x24
