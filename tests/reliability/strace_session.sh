@@ -3,7 +3,8 @@
 # socket, writes no file and makes no folder. Allowed: sockets other than
 # AF_INET/AF_INET6 (the X server's, the session bus's), and files opened for writing
 # under /dev, /proc and /tmp, except in the fresh HOME, where only the font library's
-# own cache may be written. No folder may be made but that cache's.
+# own cache may be written. No folder may be made but that cache's. At scale 1 no
+# twice-size picture (`@2x`) is opened.
 # Usage: strace_session.sh path/to/quorvel session-script...
 # Each session script is run with a wrapper in place of the game, which attaches
 # strace to itself and then becomes the game, so the game keeps the PID the session
@@ -39,6 +40,9 @@ check_log() {
                 if (rest ~ /^AF_INET6?,/) { print "network socket: " call "(" rest; bad = 1 }
                 return
             }
+            # The sessions run at scale 1, where the twice-size pictures are not even
+            # looked at: the start-up of a plain screen stays as it was.
+            if (call ~ /^open/ && rest ~ /@2x/) { print "twice-size picture opened at scale 1: " call "(" rest; bad = 1 }
             if (result < 0) return
             if (!match(rest, /"[^"]*"/)) return
             path = substr(rest, RSTART + 1, RLENGTH - 2)
