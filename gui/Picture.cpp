@@ -39,6 +39,29 @@ void chooseDecoder(QImageReader& reader, const std::filesystem::path& file) {
     }
 }
 
+bool opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Pictures are kept premultiplied, the form Qt draws fastest. An opaque picture, such
+// as the board's background, already is in that form: it is relabelled, where Qt
+// would convert it on a pool of six threads started for the purpose. Others are
+// converted in place where the image is not shared (a freshly read one is not), so
+// that they are never held twice.
+QImage premultiplied(QImage image) {
+    if (image.format() == QImage::Format_RGB32 || (image.format() == QImage::Format_ARGB32 && opaque(image))) {
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        return image;
+    }
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 // The largest twice-size picture read: the board's background is about 1 MB.
 constexpr std::uintmax_t kMaxSharpBytes = 32u * 1024u * 1024u;
 
@@ -76,10 +99,8 @@ std::optional<QImage> openSharp(const FolderItem& folder, std::string_view name,
 Picture::Picture(std::int64_t width, std::int64_t height)
     : m_width(side(width)), m_height(side(height)), m_blank(true), m_graphics(m_width, m_height) {}
 
-// Converted in place where the image is not shared, as a freshly read one is not:
-// the board's background would otherwise be held twice for a moment.
 Picture::Picture(QImage image)
-    : m_image(std::make_unique<QImage>(std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied))),
+    : m_image(std::make_unique<QImage>(premultiplied(std::move(image)))),
       m_width(qRound(m_image->deviceIndependentSize().width())),
       m_height(qRound(m_image->deviceIndependentSize().height())), m_graphics(m_width, m_height) {}
 
