@@ -3,11 +3,11 @@
 #include "gui/AssetFile.h"
 #include "gui/FolderItem.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -30,8 +30,9 @@ constexpr std::array<char, 8> kPngSignature{'\x89', 'P', 'N', 'G', '\r', '\n', '
 
 void chooseDecoder(QImageReader& reader, const std::filesystem::path& file) {
     std::array<char, kPngSignature.size()> head{};
-    std::ifstream in(file, std::ios::binary);
-    if (in.read(head.data(), head.size()) && head == kPngSignature) {
+    QFile in(QString::fromStdString(file.string()));
+    if (in.open(QIODevice::ReadOnly) && in.read(head.data(), head.size()) == qint64{head.size()} &&
+        head == kPngSignature) {
         reader.setFormat("png");
         reader.setAutoDetectImageFormat(false);
     } else {
