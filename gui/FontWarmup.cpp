@@ -1,5 +1,7 @@
 #include "gui/FontWarmup.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -8,16 +10,35 @@ namespace gui {
 
 FontWarmup::FontWarmup() {
     try {
-        // The toolkit's own FcInit then finds the configuration loaded.
-        m_thread = std::thread([] { FcInit(); });
+        m_thread = std::thread([toolkit = m_toolkit.get_future()]() mutable {
+            // The toolkit's own FcInit then finds the configuration loaded.
+            FcInit();
+            try {
+                toolkit.get();
+            } catch (const std::future_error&) {
+                return; // the toolkit never started (no display)
+            }
+            QFontDatabase::families();
+        });
     } catch (const std::system_error&) {
-        // No thread to spare: the toolkit reads the configuration itself, as it would.
+        // No thread to spare: the toolkit reads the fonts itself, as it would.
     }
 }
 
 FontWarmup::~FontWarmup() {
+    if (!m_toolkitReady) {
+        // Wakes the thread with a broken promise.
+        m_toolkit = std::promise<void>();
+    }
     if (m_thread.joinable()) {
         m_thread.join();
+    }
+}
+
+void FontWarmup::ToolkitReady() {
+    if (!m_toolkitReady) {
+        m_toolkitReady = true;
+        m_toolkit.set_value();
     }
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <future>
 #include <thread>
 
 namespace gui {
 
-// Reads the system's font configuration (fontconfig's files and caches) on a thread of
-// its own while the toolkit connects to the display. Both take several milliseconds,
-// most of it waiting on files and the X server, and the toolkit needs the fonts only
-// once the first label is built; reading them side by side takes that time off the
-// start-up. The thread is joined when the object goes, so the toolkit never reads the
-// configuration at the same time.
+// Reads the fonts ahead on a thread of its own while the main thread starts the
+// toolkit and builds the first window. First fontconfig's files and caches, while the
+// toolkit connects to the display; then, once the toolkit exists, its font database,
+// while the window's pictures are decoded. Each takes milliseconds that the main
+// thread would otherwise spend before the first label could be built; both the
+// toolkit's font database and fontconfig are safe to use from several threads. The
+// thread is joined when the object goes.
 //
 // @code
-//   {
-//       gui::FontWarmup fonts;
-//       QApplication app(argc, argv);
-//   } // joined here, before any text is laid out
+//   gui::FontWarmup fonts;             // fontconfig, now
+//   QApplication app(argc, argv);
+//   fonts.ToolkitReady();              // the toolkit's font database, now
+//   buildWindows();                    // its first label waits for the database if need be
 // @endcode
 class FontWarmup {
 public:
@@ -24,7 +26,12 @@ public:
     FontWarmup(const FontWarmup&) = delete;
     FontWarmup& operator=(const FontWarmup&) = delete;
 
+    // The toolkit's application object exists: its font database can be filled.
+    void ToolkitReady();
+
 private:
+    std::promise<void> m_toolkit;
+    bool m_toolkitReady = false;
     std::thread m_thread;
 };
 

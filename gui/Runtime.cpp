@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -174,8 +175,10 @@ Application* GetAppObject() {
 }
 
 void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
+    // Joined when start-up is over, whatever way it ends.
+    std::optional<FontWarmup> fonts;
     if (!QCoreApplication::instance()) {
-        const FontWarmup fonts;
+        fonts.emplace();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
         }
@@ -187,6 +190,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
         state().qtApp = std::make_unique<QApplication>(*g_argc, g_argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));
         SetWindowIconsFromTheme();
+        fonts->ToolkitReady();
     }
     if (lateStartup) {
         lateStartup();
