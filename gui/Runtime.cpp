@@ -14,6 +14,7 @@
 #include "gui/qt/WindowIcon.h"
 
 #include <QApplication>
+#include <malloc.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -135,7 +136,12 @@ void SetArguments(int& argc, char** argv) {
     g_argv = argv;
 }
 
-void RuntimeInit() {}
+void RuntimeInit() {
+    // One malloc arena for every thread. The program's own threads (reading the fonts
+    // ahead, decoding the board's background) live for milliseconds, and each would
+    // otherwise leave an arena of its own behind for the rest of the run.
+    mallopt(M_ARENA_MAX, 1);
+}
 
 void RuntimePerformInitializers() {
     state().quitRequested = false;
