@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -187,15 +186,16 @@ void Window::setMenuBar(Ref<gui::MenuBar> bar) {
     }
 }
 
-// Called once the window is on the screen: the desktop's answer, which takes a round
-// trip on its session bus, then costs the start-up nothing. No press or key reaches
-// the window before the event loop has run this.
+// Asked once the window has first been painted: the desktop's answer, which takes a
+// round trip on its session bus (and Qt's menu bar loads its image plugins for an
+// icon), then holds back neither the window's appearing nor its first picture. Until
+// it is in, the menus open on a secondary press and their shortcuts work already.
 void Window::offerMenusToDesktop() {
-    QTimer::singleShot(0, m_widget, [this] {
+    m_widget->afterNextPaint = [this] {
         if (m_menus && m_menus->adoptGlobalMenuBar()) {
             m_widget->contextMenu = nullptr;
         }
-    });
+    };
 }
 
 void Window::setMouseCursor(const gui::MouseCursor& cursor) {

@@ -13,11 +13,13 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace gui {
 namespace {
@@ -148,6 +150,13 @@ void WindowWidget::updateShape() {
     setMask(region);
     m_deviceShaped = false;
     update();
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+    SurfaceWidget::paintEvent(event);
+    if (afterNextPaint) {
+        QTimer::singleShot(0, this, std::exchange(afterNextPaint, nullptr));
+    }
 }
 
 // The place the desktop gave the window counts from a press on: it may have moved

@@ -27,6 +27,9 @@ public:
     // desktop's window colour, and its transparent pixels show what lies behind.
     bool translucent = false;
     QColor nativeBackground = Qt::transparent;
+    // Run once, from the event loop, after the window's next paint: work that need not
+    // hold back what the window first shows.
+    std::function<void()> afterNextPaint;
 
     // Fits a see-through window to its picture. Without a compositor the X server
     // cannot blend, so the window is shaped to the picture's solid pixels and drawn
@@ -35,6 +38,7 @@ public:
 
 protected:
     void paintBackground(QPainter& painter) override;
+    void paintEvent(QPaintEvent* event) override;
     void pressStarting() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
