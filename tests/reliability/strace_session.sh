@@ -70,13 +70,13 @@ check_log() {
                 next
             }
             result = rest
-            sub(/.*\) = /, "", result)
+            sub(/.*\) += /, "", result)
             judge(call, rest, result + 0)
         }
         /^<\.\.\. (socket|open|openat|creat|mkdir|mkdirat) resumed>/ {
             if (pid in pending) {
                 result = $0
-                sub(/.*\) = /, "", result)
+                sub(/.*\) += /, "", result)
                 judge(pending[pid], pendingRest[pid], result + 0)
                 delete pending[pid]
             }
