@@ -64,12 +64,17 @@ scenario_slider_sets_opacity() {
 window_state_is() { xprop -id "$WID" WM_STATE 2>/dev/null | grep -q "$1"; }
 
 scenario_double_press_minimises() {
+    local before
+    before=$(read_board)
     pointer_at "$BackgroundX" "$BackgroundY"
     xdotool click --repeat 2 --delay 120 1
     wait_until 5 window_state_is Iconic || fail "a double press did not minimise: $(xprop -id "$WID" WM_STATE)"
     xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowmap --sync "$WID"
     wait_until 5 window_state_is Normal || fail "the window did not come back"
     wait_until 5 board_window_active || fail "the window came back without the focus"
+    # It paints its board again a moment after it is back; the scenarios after this
+    # one read it.
+    wait_until 5 board_is "$before" || fail "the board did not show again as it was: $BOARD"
 }
 
 poof_window() { game_windows_of_size "${PoofSize}x$PoofSize" | head -1; }
