@@ -179,7 +179,11 @@ Ref<Picture> Picture::Create(std::int64_t width, std::int64_t height) {
 
 Ref<Picture> Picture::decodeAside(const std::filesystem::path& file, std::int64_t width,
                                   std::int64_t height) {
-    if (width * height < kDecodeAsidePixels) {
+    // A picture Qt would refuse to decode for its size is left to the decoder at once,
+    // which refuses it as usual.
+    const std::int64_t limitBytes = std::int64_t{QImageReader::allocationLimit()} * 1024 * 1024;
+    if (width * height < kDecodeAsidePixels || width > kMaxSide || height > kMaxSide ||
+        (limitBytes > 0 && width * height * 4 > limitBytes)) {
         return nullptr;
     }
     QFile in(QString::fromStdString(file.string()));
