@@ -8,6 +8,9 @@
 #   defaults: build-bench/bin/quorvel, 9 runs, bare_window beside the game
 #   SCALE: a whole QT_SCALE_FACTOR for both programs, on a screen that much larger (a
 #   HiDPI screen, where the game loads its twice-size pictures); 1 when unset
+# The time to a visible window is found by polling with xdotool, which sees a window
+# some milliseconds after it appeared. Where map_watch is built beside the bare
+# window, the exact moment the X server mapped each window is given too.
 # The game and the bare window start by turns, so both meet the same machine load;
 # one warm-up run of each comes first and is not counted, so the figures are for a
 # warm start (libraries, fonts and pictures in the page cache).
@@ -21,8 +24,14 @@ BARE=$(readlink -f "${3:-$(dirname "$BINARY")/bare_window}")
 # are told, so that a caller's offscreen or Wayland setting changes neither.
 export QT_QPA_PLATFORM=xcb
 SCALE=${SCALE:-1}
+MAP_WATCH=$(dirname "$BARE")/map_watch
 source "$(dirname "$0")/../tests/support/x11session.sh"
 start_x --screen "$((1280 * SCALE))x$((1024 * SCALE))x24"
+if [ -x "$MAP_WATCH" ]; then
+    "$MAP_WATCH" >"$E2E_TMP/maps" {E2E_NAP_FD}<&- &
+    track_pid $!
+    nap 0.2
+fi
 [ "$SCALE" -eq 1 ] || export QT_SCALE_FACTOR=$SCALE
 
 # The first window the program shows is the board; polling stays cheap (one xdotool
@@ -59,9 +68,17 @@ measure_idle_after_sound() {
     sound_idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
 }
 
+# The milliseconds, to a tenth, from START (microseconds) to the first window the X
+# server mapped after it; nothing without map_watch.
+exact_map_ms() {
+    [ -s "$E2E_TMP/maps" ] || return 0
+    awk -v start="$1" '$1 >= start {printf "%.1f", ($1 - start) / 1000; exit}' "$E2E_TMP/maps"
+}
+
 # start_and_measure BINARY: starts the program, waits for its first visible window,
-# which must have the board's size, and sets pid, ms (start to visible) and peak_kb
-# (peak resident memory half a second later).
+# which must have the board's size, and sets pid, ms (start to visible), map_ms (start
+# to the X server's map, where known) and peak_kb (peak resident memory half a second
+# later).
 start_and_measure() {
     local t0 t1
     t0=${EPOCHREALTIME/./}
@@ -76,6 +93,7 @@ start_and_measure() {
     nap 0.5
     peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     ms=$(((t1 - t0) / 1000))
+    map_ms=$(exact_map_ms "$t0")
 }
 stop_measured() {
     kill "$pid"
@@ -86,17 +104,21 @@ times=()
 peaks=()
 bare_times=()
 bare_peaks=()
+maps=()
+bare_maps=()
 for run in $(seq 0 "$RUNS"); do
     start_and_measure "$BARE"
     stop_measured
     if [ "$run" -gt 0 ]; then
         bare_times+=("$ms")
         bare_peaks+=("$peak_kb")
+        [ -z "$map_ms" ] || bare_maps+=("$map_ms")
     fi
     start_and_measure "$BINARY"
     if [ "$run" -gt 0 ]; then
         times+=("$ms")
         peaks+=("$peak_kb")
+        [ -z "$map_ms" ] || maps+=("$map_ms")
     fi
     if [ "$run" -eq "$RUNS" ]; then
         # Idle: CPU used over 10 s with the window open and nothing animating or
@@ -110,7 +132,7 @@ for run in $(seq 0 "$RUNS"); do
     fi
     stop_measured
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k * 1.024 / 1000}'; }
 game_ms=$(median "${times[@]}")
 bare_ms=$(median "${bare_times[@]}")
@@ -119,6 +141,11 @@ bare_peak=$(median "${bare_peaks[@]}")
 echo "start-up to visible window: median $game_ms ms over $RUNS warm runs (${times[*]})"
 echo "bare Qt window, same runs: median $bare_ms ms (${bare_times[*]})"
 echo "start-up ratio, game to bare window: $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", g / b}')"
+if [ ${#maps[@]} -gt 0 ] && [ ${#bare_maps[@]} -gt 0 ]; then
+    game_map=$(median "${maps[@]}")
+    bare_map=$(median "${bare_maps[@]}")
+    echo "exact time to the window's map (the X server's notification): game median $game_map ms (${maps[*]}), bare window $bare_map ms (${bare_maps[*]}), ratio $(awk -v g="$game_map" -v b="$bare_map" 'BEGIN {printf "%.2f", g / b}')"
+fi
 echo "peak resident memory: median $((peak / 1024)) MiB = $(mb "$peak") MB (${peaks[*]} kB)"
 echo "bare Qt window peak resident memory: median $((bare_peak / 1024)) MiB = $(mb "$bare_peak") MB (${bare_peaks[*]} kB)"
 echo "peak memory above the bare window: $(mb $((peak - bare_peak))) MB"
