@@ -6,6 +6,8 @@
 #include "gui/Runtime.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -21,6 +23,17 @@ bool enabledNow(const MenuItem& item) {
     }
     const Application* app = GetAppObject();
     return app && app->HasMenuHandler(item.Name);
+}
+
+// Qt's menu bar moves into the desktop's global menu bar only where a registrar of
+// such menus is on the session bus. Asking the bus first spares the desktops without
+// one (most) a menu bar widget built only to be thrown away, which also loads every
+// image plugin Qt has for the style's icons: a few hundred kilobytes for good.
+bool globalMenusOffered() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* registry = bus.isConnected() ? bus.interface() : nullptr;
+    return registry &&
+           registry->isServiceRegistered(QStringLiteral("com.canonical.AppMenu.Registrar")).value();
 }
 
 } // namespace
@@ -55,6 +68,9 @@ bool MenuPresenter::adoptGlobalMenuBar() {
         return m_globalBar != nullptr;
     }
     m_desktopAsked = true;
+    if (!globalMenusOffered()) {
+        return false;
+    }
     auto* global = new QMenuBar(&m_window);
     if (!global->isNativeMenuBar()) {
         delete global;
