@@ -8,6 +8,8 @@
 #   defaults: build-bench/bin/quorvel, 9 runs, bare_window beside the game
 #   SCALE: a whole QT_SCALE_FACTOR for both programs, on a screen that much larger (a
 #   HiDPI screen, where the game loads its twice-size pictures); 1 when unset
+#   SMAPS_DIR: where each program's /proc/PID/smaps of the last run is copied, when
+#   the peak is read, to see which mappings the difference lies in
 # The time to a visible window is found by polling with xdotool, which sees a window
 # some milliseconds after it appeared. Where map_watch is built beside the bare
 # window, the exact moment the X server mapped each window is given too.
@@ -92,6 +94,7 @@ start_and_measure() {
     [ "$(window_size "$WID")" = "$((WindowWidth * SCALE))x$((WindowHeight * SCALE))" ] || fail "$1: the first window shown is $(window_size "$WID"), not the board's size"
     nap 0.5
     peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    [ -z "${SMAPS_DIR:-}" ] || cp "/proc/$pid/smaps" "$SMAPS_DIR/$(basename "$1").smaps"
     ms=$(((t1 - t0) / 1000))
     map_ms=$(exact_map_ms "$t0")
 }
