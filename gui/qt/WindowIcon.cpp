@@ -2,13 +2,10 @@
 
 #include "gui/AssetFile.h"
 #include "gui/FolderItem.h"
+#include "gui/PngRows.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
-#include <QPointer>
 #include <QSet>
-#include <QString>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -16,8 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,38 +42,45 @@ xcb_atom_t netWmIconAtom(xcb_connection_t* connection) {
     return atom;
 }
 
-// One entry of _NET_WM_ICON: width, height, then the pixels row by row as
-// non-premultiplied 0xAARRGGBB words. Empty when the file is no picture of that size.
-std::vector<std::uint32_t> iconEntry(const std::filesystem::path& file, int size) {
-    if (AssetFileProblem(file, kMaxIconBytes)) {
-        return {};
-    }
-    // The theme's icons are PNG files: Qt's own decoder reads them, with no image
-    // plugin loaded to judge the content.
-    QImageReader reader(QString::fromStdString(file.string()), "png");
-    reader.setAutoDetectImageFormat(false);
-    if (reader.size() != QSize(size, size)) {
-        return {};
-    }
-    const auto pixels = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
-    std::vector<std::uint32_t> entry(2 + pixels);
-    entry[0] = static_cast<std::uint32_t>(size);
-    entry[1] = static_cast<std::uint32_t>(size);
-    // ARGB32 is that very layout: the reader decodes straight into the entry when the
-    // file is RGBA, as the icons are, and into a picture of its own otherwise.
-    auto* target = reinterpret_cast<uchar*>(entry.data() + 2);
-    QImage image(target, size, size, size * 4, QImage::Format_ARGB32);
-    if (!reader.read(&image) || image.size() != QSize(size, size)) {
-        return {};
-    }
-    if (image.constBits() != target) {
-        image.convertTo(QImage::Format_ARGB32);
-        for (int row = 0; row < size; ++row) {
-            std::memcpy(target + static_cast<std::size_t>(row) * size * 4, image.constScanLine(row),
-                        static_cast<std::size_t>(size) * 4);
+// Rows of an icon per request: small enough for any server's request limit.
+constexpr int kBandRows = 16;
+
+// _NET_WM_ICON holds entries one after the other: width, height, then the pixels row
+// by row as non-premultiplied 0xAARRGGBB words. Each picture is decoded a band of
+// rows at a time and appended as it comes, so not even the 512-pixel one (a
+// megabyte) is ever held whole. Sizes whose file is missing or no picture of its size
+// are left out; a file found damaged part way leaves a cut entry behind, so the
+// property is written afresh without that size.
+void writeIcon(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom,
+               const std::filesystem::path& theme, std::set<int> leftOut = {}) {
+    bool first = true;
+    for (const int size : kIconSizes) {
+        const std::filesystem::path file = theme / "hicolor" /
+                                           (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
+                                           (std::string(kIconName) + ".png");
+        if (leftOut.contains(size) || AssetFileProblem(file, kMaxIconBytes)) {
+            continue;
+        }
+        bool begun = false;
+        auto append = [&](std::span<const std::uint32_t> words) {
+            if (!begun) {
+                const std::array<std::uint32_t, 2> header{static_cast<std::uint32_t>(size),
+                                                          static_cast<std::uint32_t>(size)};
+                xcb_change_property(connection, first ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND, window,
+                                    atom, XCB_ATOM_CARDINAL, 32, header.size(), header.data());
+                first = false;
+                begun = true;
+            }
+            xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom, XCB_ATOM_CARDINAL, 32,
+                                static_cast<std::uint32_t>(words.size()), words.data());
+        };
+        if (!ReadPngArgbRows(file, size, kBandRows, append) && begun) {
+            leftOut.insert(size);
+            writeIcon(connection, window, atom, theme, std::move(leftOut));
+            return;
         }
     }
-    return entry;
+    xcb_flush(connection);
 }
 
 void writeIcon(xcb_window_t window) {
@@ -85,24 +90,9 @@ void writeIcon(xcb_window_t window) {
         return;
     }
     const xcb_atom_t atom = netWmIconAtom(connection);
-    if (atom == XCB_ATOM_NONE) {
-        return;
+    if (atom != XCB_ATOM_NONE) {
+        writeIcon(connection, window, atom, *theme);
     }
-    // A request longer than the server takes would close the connection.
-    const std::uint32_t maxWords = xcb_get_maximum_request_length(connection) - 8;
-    bool first = true;
-    for (const int size : kIconSizes) {
-        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const auto entry =
-            iconEntry(*theme / "hicolor" / folder / "apps" / (std::string(kIconName) + ".png"), size);
-        if (entry.empty() || entry.size() > maxWords) {
-            continue;
-        }
-        xcb_change_property(connection, first ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND, window, atom,
-                            XCB_ATOM_CARDINAL, 32, static_cast<std::uint32_t>(entry.size()), entry.data());
-        first = false;
-    }
-    xcb_flush(connection);
 }
 
 // Watches every window's expose events; a window paints while its expose event is

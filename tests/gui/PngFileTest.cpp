@@ -2,6 +2,7 @@
 
 #include "gui/Picture.h"
 #include "gui/PngFile.h"
+#include "gui/PngRows.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,4 +143,97 @@ TEST(Picture, ALargePictureThatFailsToDecodeAsideShowsNothing) {
     EXPECT_EQ(pixels.pixelColor(200, 150).alpha(), 0);
 }
 
+// What ReadPngArgbRows handed over: the bands' sizes in words, and all words in order.
+struct Rows {
+    bool whole = false;
+    std::vector<std::size_t> bands;
+    std::vector<std::uint32_t> words;
+};
+
+Rows readRows(const std::filesystem::path& file, int side, int bandRows = 16) {
+    Rows rows;
+    rows.whole = gui::ReadPngArgbRows(file, side, bandRows, [&](std::span<const std::uint32_t> band) {
+        rows.bands.push_back(band.size());
+        rows.words.insert(rows.words.end(), band.begin(), band.end());
+    });
+    return rows;
+}
+
+// The words a window icon wants: the picture's own colours, not premultiplied.
+std::vector<std::uint32_t> argbWords(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> words;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            words.push_back(argb.pixel(x, y));
+        }
+    }
+    return words;
+}
+
+// Each of the colour types and depths a PNG may have comes out as the same words.
+TEST(PngRows, EveryKindOfPngComesOutAsArgbWordsInBands) {
+    const QImage source = pattern(40, 40, false);
+    QImage palette = pattern(40, 40, false).convertToFormat(QImage::Format_Indexed8);
+    const QImage kinds[] = {
+        source,
+        pattern(40, 40, true).convertToFormat(QImage::Format_RGB32),
+        source.convertToFormat(QImage::Format_Grayscale8),
+        source.convertToFormat(QImage::Format_RGBA64),
+        palette,
+    };
+    for (const QImage& kind : kinds) {
+        TempResources res;
+        write(res.path("Icon.png"), png(kind));
+        const Rows rows = readRows(res.path("Icon.png"), 40);
+        EXPECT_TRUE(rows.whole) << kind.format();
+        EXPECT_EQ(rows.bands, (std::vector<std::size_t>{16 * 40, 16 * 40, 8 * 40})) << kind.format();
+        EXPECT_EQ(rows.words, argbWords(kind)) << kind.format();
+    }
+}
+
+TEST(PngRows, APictureOfAnotherSizeOrNoPictureGivesNoRows) {
+    TempResources res;
+    write(res.path("Wide.png"), png(pattern(40, 20, true)));
+    write(res.path("Gif.png"), "GIF89a and then some bytes of no consequence");
+    write(res.path("Empty.png"), {});
+    for (const char* name : {"Wide.png", "Gif.png", "Empty.png", "Missing.png"}) {
+        const Rows rows = readRows(res.path(name), 40);
+        EXPECT_FALSE(rows.whole) << name;
+        EXPECT_TRUE(rows.bands.empty()) << name;
+    }
+    EXPECT_FALSE(readRows(res.path("Wide.png"), 20).whole);
+}
+
+// Noise, which does not compress: its image data is split over many chunks.
+QImage noise(int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525 + 1013904223;
+            image.setPixel(x, y, state);
+        }
+    }
+    return image;
+}
+
+// A file cut short or damaged in a later chunk of its image data fails there, after
+// the rows before it were handed over.
+TEST(PngRows, DamageFoundPartWayFailsAfterTheRowsBeforeIt) {
+    const QByteArray whole = png(noise(200));
+    QByteArray changed = whole;
+    const qsizetype lastData = changed.lastIndexOf("IDAT") + 8;
+    changed[lastData] = static_cast<char>(changed[lastData] ^ 0x40);
+    for (const QByteArray& damaged : {whole.left(whole.size() * 2 / 3), changed}) {
+        TempResources res;
+        write(res.path("Icon.png"), damaged);
+        const Rows rows = readRows(res.path("Icon.png"), 200);
+        EXPECT_FALSE(rows.whole);
+        EXPECT_GE(rows.bands.size(), 4U);
+        EXPECT_LT(rows.words.size(), std::size_t{200 * 200});
+        const std::vector<std::uint32_t> expected = argbWords(noise(200));
+        EXPECT_TRUE(std::equal(rows.words.begin(), rows.words.end(), expected.begin()));
+    }
+}
 } // namespace

@@ -70,15 +70,17 @@ all_icon_sizes_shown() {
 }
 
 # Whether the window's icon holds the theme's pictures, pixel for pixel: each entry is
-# its size twice, then 0xAARRGGBB words.
+# its size twice, then 0xAARRGGBB words. Optionally of another unpacked tree, and of
+# only some sizes.
 icon_pixels_match() {
-    local n expected=$E2E_TMP/icon.expected
+    local n root=${1:-$ROOT} expected=$E2E_TMP/icon.expected sizes=("${ICON_SIZES[@]}")
+    [ $# -le 1 ] || sizes=("${@:2}")
     xprop -len 4000000 -id "$WID" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
         sed 's/^[^=]*=//' | tr ',' '\n' | tr -d ' ' | grep . >"$E2E_TMP/icon.words"
     : >"$expected"
-    for n in "${ICON_SIZES[@]}"; do
+    for n in "${sizes[@]}"; do
         printf '%s\n%s\n' "$n" "$n" >>"$expected"
-        convert "$ROOT/usr/share/icons/hicolor/${n}x$n/apps/$APP_ID.png" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
+        convert "$root/usr/share/icons/hicolor/${n}x$n/apps/$APP_ID.png" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
             awk '{printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3}' >>"$expected"
     done
     cmp -s "$E2E_TMP/icon.words" "$expected"
@@ -107,6 +109,29 @@ scenario_started_through_a_link() {
     plays_from "$E2E_TMP/elsewhere/quorvel"
 }
 
+icons_without_16_and_512() {
+    window_icon_sizes
+    [ "$ICONS" = "22x22 24x24 32x32 48x48 64x64 128x128 256x256" ]
+}
+
+# Icon files the program can't use are left out of the window's icon and the others
+# are there whole: a missing one, one cut short two thirds of the way through its rows
+# (found out only once its first rows were sent), and an interlaced one, whose rows
+# come out complete only at its last pass.
+scenario_unusable_icons_left_out() {
+    local tree=$E2E_TMP/damaged icons
+    cp -a "$ROOT" "$tree"
+    icons=$tree/usr/share/icons/hicolor
+    rm "$icons/16x16/apps/$APP_ID.png"
+    truncate -s "$(($(stat -c %s "$icons/512x512/apps/$APP_ID.png") * 2 / 3))" "$icons/512x512/apps/$APP_ID.png"
+    convert "$ROOT/usr/share/icons/hicolor/64x64/apps/$APP_ID.png" -interlace PNG "$icons/64x64/apps/$APP_ID.png"
+    identify -verbose "$icons/64x64/apps/$APP_ID.png" | grep -q 'interlace_method: 1' || fail "no interlaced icon made"
+    start_game "$tree/usr/games/quorvel"
+    wait_until 5 icons_without_16_and_512 || fail "window icon sizes: '$ICONS'"
+    icon_pixels_match "$tree" 22 24 32 48 64 128 256 || fail "the window icon differs from the usable pictures"
+    quit_game || fail "Ctrl+Q did not end the program"
+}
+
 run_scenarios "package without a display" lintian files_in_place one_version metadata_valid
 start_x
-run_scenarios "unpacked package" unpacked_program_plays started_through_a_link
+run_scenarios "unpacked package" unpacked_program_plays started_through_a_link unusable_icons_left_out
