@@ -1,14 +1,19 @@
 #include "gui/Label.h"
 
+#include "gui/qt/GlyphRunLine.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOption>
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace gui {
 namespace {
@@ -17,6 +22,12 @@ namespace {
 // face comes first: its kana are narrower, so the longest status text fits its label.
 constexpr std::array<const char*, 3> kJapaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
 
+// A label's text is drawn as glyph runs straight from its fonts. The toolkit's own
+// drawing lays every text out with the text shaper, whose first use maps its code and
+// checks the large tables of the Japanese font, some 850 KB and a few milliseconds
+// at start-up for three short labels that need no shaping. Text that may need it, and
+// a disabled label's etched look, are left to QLabel's own drawing.
+//
 // A press on a label belongs to the control the label lies in (a caption's press is
 // its button's): the label hands the press, its drag and its release on to that
 // control. A label placed on the window itself keeps its presses: they are no
@@ -26,13 +37,47 @@ class LabelWidget : public QLabel {
 public:
     using QLabel::QLabel;
 
+    void setLabelText(const QString& text) {
+        setText(text);
+        m_laidOut = false;
+    }
+
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) {
+            m_line.reset();
+        }
+        QLabel::changeEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (!isEnabled() || !laidOut()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QStyleOption option;
+        option.initFrom(this);
+        QPainter painter(this);
+        painter.setPen(option.palette.color(foregroundRole()));
+        m_line->draw(painter, contentsRect());
+    }
     void mousePressEvent(QMouseEvent* event) override { forward(event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { forward(event); }
     void mouseMoveEvent(QMouseEvent* event) override { forward(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { forward(event); }
 
 private:
+    // The fonts are resolved once per font; the text is laid out once per text.
+    bool laidOut() {
+        if (!m_line) {
+            m_line.emplace(font());
+            m_laidOut = false;
+        }
+        if (!m_laidOut) {
+            m_drawable = m_line->layout(text());
+            m_laidOut = true;
+        }
+        return m_drawable;
+    }
     void forward(QMouseEvent* event) {
         event->accept();
         QWidget* control = parentWidget();
@@ -44,6 +89,10 @@ private:
                          event->pointingDevice());
         QCoreApplication::sendEvent(control, &copy);
     }
+
+    std::optional<gui::GlyphRunLine> m_line;
+    bool m_laidOut = false;
+    bool m_drawable = false;
 };
 
 } // namespace
@@ -97,11 +146,11 @@ void Label::setUnderline(bool underline) {
 }
 
 void Label::applyText() {
-    auto* label = qobject_cast<QLabel*>(widget());
+    auto* label = dynamic_cast<LabelWidget*>(widget());
     if (!label) {
         return;
     }
-    label->setText(QString::fromStdString(m_text));
+    label->setLabelText(QString::fromStdString(m_text));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, m_color.toQColor());
     label->setPalette(palette);

@@ -1,7 +1,10 @@
 #include "gui/Canvas.h"
 #include "gui/Label.h"
 #include "gui/Window.h"
+#include "gui/qt/GlyphRunLine.h"
 #include "gui/qt/QtAccess.h"
+
+#include "engine/StatusTexts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -94,6 +98,150 @@ TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
         QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8("マックの勝ちです、参ったか！！")),
         200);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(153, 153, 153));
+}
+
+// One 200 × 20 label at (10, 10), as the board window's status label is set up.
+class Labelled : public gui::Window {
+public:
+    gui::Label* label = nullptr;
+
+protected:
+    void Layout() override {
+        setWidth(220);
+        setHeight(40);
+    }
+    void CreateControls() override {
+        label = &NewControl<gui::Label>("label");
+        label->setLeft(10);
+        label->setTop(10);
+        label->setWidth(200);
+        label->setHeight(20);
+    }
+};
+
+// The widget alone on white, at the device pixel ratio.
+QImage drawnAlone(QWidget& widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+// What QLabel itself draws for the label's text, font, colour, rectangle and alignment.
+QImage drawnByQLabel(const QLabel& label, qreal ratio) {
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(label.alignment());
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.resize(label.size());
+    plain.setText(label.text());
+    return drawnAlone(plain, ratio);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return a.width() * a.height();
+    }
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return count;
+}
+
+bool inked(const QImage& image) {
+    QImage white(image.size(), image.format());
+    white.fill(Qt::white);
+    return differingPixels(image, white) > 0;
+}
+
+struct LabelCase {
+    std::string_view text;
+    double size;
+    bool bold = false;
+    bool italic = false;
+    bool glyphRuns = true; // drawn without the shaper
+};
+
+// Every text the board window shows in a label, with its size, and a few more styles.
+std::vector<LabelCase> labelCases() {
+    std::vector<LabelCase> cases;
+    for (std::string_view status : StatusText::All) {
+        cases.push_back({status, 14});
+    }
+    cases.push_back({"リセット", 14});
+    cases.push_back({"   0    2    4    8    10", 10});
+    cases.push_back({"(7) 1.0, 3/4 - 10%! [#2] ¥500 ＠＃", 14});
+    // Kerned and ligated: the shaper's.
+    cases.push_back({"AVATAR To Wave, fi 1.0", 14, false, false, false});
+    cases.push_back({"Level 3 黒番 (7)", 14, false, false, false});
+    cases.push_back({"リセット", 14, true});
+    cases.push_back({"白番ですよ1！！", 14, true});
+    cases.push_back({"マックの勝ちです、参ったか！！", 14, false, true});
+    cases.push_back({"   0    2    4    8    10", 10, true, true});
+    return cases;
+}
+
+TEST(Drawing, LabelsDrawTheirTextPixelForPixelAsQLabelDoes) {
+    Labelled w;
+    w.Constructor();
+    auto* widget = qobject_cast<QLabel*>(gui::QtAccess::widget(*w.label));
+    ASSERT_NE(widget, nullptr);
+    for (const LabelCase& c : labelCases()) {
+        w.label->setText(std::string(c.text));
+        w.label->setTextSize(c.size);
+        w.label->setBold(c.bold);
+        w.label->setItalic(c.italic);
+        EXPECT_EQ(gui::GlyphRunLine(widget->font()).layout(widget->text()), c.glyphRuns) << c.text;
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage drawn = drawnAlone(*widget, ratio);
+            EXPECT_TRUE(inked(drawn)) << c.text;
+            EXPECT_EQ(differingPixels(drawn, drawnByQLabel(*widget, ratio)), 0)
+                << c.text << " at " << c.size << " px" << (c.bold ? ", bold" : "")
+                << (c.italic ? ", italic" : "") << ", ratio " << ratio;
+        }
+    }
+}
+
+TEST(Drawing, TextThatNeedsShapingOrOtherFontsIsLeftToQLabel) {
+    struct Case {
+        const char* text;
+        bool glyphRuns;
+    };
+    const Case cases[] = {
+        {"黒が先手です", true},
+        {"   0    2    4    8    10", true},
+        {"", false},
+        {"e\u0301", false},                        // a combining accent
+        {"\u0645\u0631\u062d\u0628\u0627", false}, // Arabic joins and runs right to left
+        {"\u05e9\u05dc\u05d5\u05dd", false},       // Hebrew
+        {"\u0915\u094d\u0937", false},             // a Devanagari conjunct
+        {"\U0002000b", false},                     // beyond the 16-bit range
+        {"\u2e3b", false},                         // in none of the label's fonts
+        {"\u9ed2\u200d\u756a", false},             // a zero-width joiner
+        {"tab\there", false},
+    };
+    Labelled w;
+    w.Constructor();
+    auto* widget = qobject_cast<QLabel*>(gui::QtAccess::widget(*w.label));
+    ASSERT_NE(widget, nullptr);
+    w.label->setTextSize(14);
+    for (const Case& c : cases) {
+        gui::GlyphRunLine line(widget->font());
+        EXPECT_EQ(line.layout(QString::fromUtf8(c.text)), c.glyphRuns) << c.text;
+        w.label->setText(c.text);
+        const QImage drawn = drawnAlone(*widget, 1);
+        EXPECT_EQ(inked(drawn), *c.text != '\0') << c.text;
+        EXPECT_EQ(differingPixels(drawn, drawnByQLabel(*widget, 1)), 0) << c.text;
+    }
+    w.label->setText("黒番！！");
+    w.label->setUnderline(true);
+    EXPECT_FALSE(gui::GlyphRunLine(widget->font()).layout(widget->text()));
+    EXPECT_EQ(differingPixels(drawnAlone(*widget, 1), drawnByQLabel(*widget, 1)), 0) << "underlined";
 }
 
 TEST(Drawing, PointerEnteringAndLeavingACanvasRaisesEnterAndExit) {
