@@ -50,7 +50,7 @@ protected:
         QLabel::changeEvent(event);
     }
     void paintEvent(QPaintEvent* event) override {
-        if (!isEnabled() || !laidOut()) {
+        if (!isEnabled() || !laidOut() || !plainGeometry()) {
             QLabel::paintEvent(event);
             return;
         }
@@ -66,6 +66,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { forward(event); }
 
 private:
+    // The line is drawn where QLabel draws one: at the left of its whole rectangle.
+    bool plainGeometry() const {
+        return alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && margin() == 0 && indent() <= 0 &&
+               frameWidth() == 0;
+    }
     // The fonts are resolved once per font; the text is laid out once per text.
     bool laidOut() {
         if (!m_line) {
@@ -90,7 +95,7 @@ private:
         QCoreApplication::sendEvent(control, &copy);
     }
 
-    std::optional<gui::GlyphRunLine> m_line;
+    std::optional<GlyphRunLine> m_line;
     bool m_laidOut = false;
     bool m_drawable = false;
 };
