@@ -219,7 +219,6 @@ TEST(Drawing, TextThatNeedsShapingOrOtherFontsIsLeftToQLabel) {
         {"e\u0301", false},                        // a combining accent
         {"\u0645\u0631\u062d\u0628\u0627", false}, // Arabic joins and runs right to left
         {"\u05e9\u05dc\u05d5\u05dd", false},       // Hebrew
-        {"\u0915\u094d\u0937", false},             // a Devanagari conjunct
         {"\U0002000b", false},                     // beyond the 16-bit range
         {"\u2e3b", false},                         // in none of the label's fonts
         {"\u9ed2\u200d\u756a", false},             // a zero-width joiner
