@@ -39,7 +39,7 @@ void toArgbWords(std::uint32_t* words, std::size_t count) {
 }
 
 bool decode(png_structp png, png_infop info, std::FILE* file, std::size_t side, std::size_t bandRows,
-            Buffers& buffers, const std::function<void(std::span<const std::uint32_t>)>& band) {
+            std::size_t lead, Buffers& buffers, const std::function<void(std::span<std::uint32_t>)>& band) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -59,39 +59,44 @@ bool decode(png_structp png, png_infop info, std::FILE* file, std::size_t side, 
     if (png_get_rowbytes(png, info) != side * 4) {
         return false;
     }
-    auto handOver = [&](std::uint32_t* first, std::size_t rowCount) {
-        toArgbWords(first, rowCount * side);
-        band(std::span<const std::uint32_t>(first, rowCount * side));
+    // The rows lie after the caller's lead words, which go out with the first band.
+    bool first = true;
+    auto handOver = [&](std::uint32_t* rows, std::size_t rowCount) {
+        toArgbWords(rows, rowCount * side);
+        const std::size_t before = first ? lead : 0;
+        band(std::span<std::uint32_t>(rows - before, before + rowCount * side));
+        first = false;
     };
     if (passes > 1) {
         // Every pass fills in more of every row: only the last completes them.
-        buffers.words.resize(side * side);
+        buffers.words.resize(lead + side * side);
         buffers.rows.resize(side);
         for (std::size_t y = 0; y < side; ++y) {
-            buffers.rows[y] = reinterpret_cast<png_bytep>(buffers.words.data() + y * side);
+            buffers.rows[y] = reinterpret_cast<png_bytep>(buffers.words.data() + lead + y * side);
         }
         png_read_image(png, buffers.rows.data());
         for (std::size_t y = 0; y < side; y += bandRows) {
-            handOver(buffers.words.data() + y * side, std::min(bandRows, side - y));
+            handOver(buffers.words.data() + lead + y * side, std::min(bandRows, side - y));
         }
         return true;
     }
-    buffers.words.resize(side * bandRows);
+    buffers.words.resize(lead + side * bandRows);
+    std::uint32_t* const rows = buffers.words.data() + lead;
     for (std::size_t y = 0; y < side; y += bandRows) {
         const std::size_t count = std::min(bandRows, side - y);
         for (std::size_t r = 0; r < count; ++r) {
-            png_read_row(png, reinterpret_cast<png_bytep>(buffers.words.data() + r * side), nullptr);
+            png_read_row(png, reinterpret_cast<png_bytep>(rows + r * side), nullptr);
         }
-        handOver(buffers.words.data(), count);
+        handOver(rows, count);
     }
     return true;
 }
 
 } // namespace
 
-bool ReadPngArgbRows(const std::filesystem::path& file, int side, int bandRows,
-                     const std::function<void(std::span<const std::uint32_t>)>& band) {
-    if (side <= 0 || side > 16384 || bandRows <= 0) {
+bool ReadPngArgbRows(const std::filesystem::path& file, int side, int bandRows, std::size_t lead,
+                     const std::function<void(std::span<std::uint32_t>)>& band) {
+    if (side <= 0 || side > 16384 || bandRows <= 0 || lead > 16) {
         return false;
     }
     const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
@@ -105,7 +110,7 @@ bool ReadPngArgbRows(const std::filesystem::path& file, int side, int bandRows,
     png_infop info = png_create_info_struct(png);
     Buffers buffers;
     const bool whole = info && decode(png, info, in.get(), static_cast<std::size_t>(side),
-                                      static_cast<std::size_t>(bandRows), buffers, band);
+                                      static_cast<std::size_t>(bandRows), lead, buffers, band);
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return whole;
 }

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -42,15 +43,17 @@ xcb_atom_t netWmIconAtom(xcb_connection_t* connection) {
     return atom;
 }
 
-// Rows of an icon per request: small enough for any server's request limit.
-constexpr int kBandRows = 16;
+// Pixels of an icon per request, 128 KiB. Each request to the property makes the window
+// manager read the whole property again, so the bands are no smaller: the 512-pixel
+// picture goes in eight, the 256-pixel one in two and the others in one each.
+constexpr int kBandWords = 32768;
 
 // _NET_WM_ICON holds entries one after the other: width, height, then the pixels row
 // by row as non-premultiplied 0xAARRGGBB words. Each picture is decoded a band of
-// rows at a time and appended as it comes, so not even the 512-pixel one (a
-// megabyte) is ever held whole. Sizes whose file is missing or no picture of its size
-// are left out; a file found damaged part way leaves a cut entry behind, so the
-// property is written afresh without that size.
+// rows at a time and appended as it comes, so the 512-pixel one (a megabyte) is never
+// held whole. Sizes whose file is missing or no picture of its size are left out; a
+// file found damaged part way leaves a cut entry behind, so the property is written
+// afresh without that size.
 void writeIcon(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom,
                const std::filesystem::path& theme, std::set<int> leftOut = {}) {
     bool first = true;
@@ -62,19 +65,19 @@ void writeIcon(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t ato
             continue;
         }
         bool begun = false;
-        auto append = [&](std::span<const std::uint32_t> words) {
+        auto append = [&](std::span<std::uint32_t> words) {
             if (!begun) {
-                const std::array<std::uint32_t, 2> header{static_cast<std::uint32_t>(size),
-                                                          static_cast<std::uint32_t>(size)};
-                xcb_change_property(connection, first ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND, window,
-                                    atom, XCB_ATOM_CARDINAL, 32, header.size(), header.data());
-                first = false;
+                // The entry's size goes out with its first rows.
+                words[0] = static_cast<std::uint32_t>(size);
+                words[1] = static_cast<std::uint32_t>(size);
                 begun = true;
             }
-            xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom, XCB_ATOM_CARDINAL, 32,
-                                static_cast<std::uint32_t>(words.size()), words.data());
+            xcb_change_property(connection, first ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND, window,
+                                atom, XCB_ATOM_CARDINAL, 32, static_cast<std::uint32_t>(words.size()),
+                                words.data());
+            first = false;
         };
-        if (!ReadPngArgbRows(file, size, kBandRows, append) && begun) {
+        if (!ReadPngArgbRows(file, size, std::max(1, kBandWords / size), 2, append) && begun) {
             leftOut.insert(size);
             writeIcon(connection, window, atom, theme, std::move(leftOut));
             return;
@@ -95,8 +98,15 @@ void writeIcon(xcb_window_t window) {
     }
 }
 
+// How long after a window's first paint its icon is written. Writing it sends the X
+// server a megabyte and a half, which the window manager reads back at each request,
+// and decoding it keeps this thread busy for several milliseconds: done at once, it
+// competes with the window manager and the compositor that are just putting the new
+// window on the screen.
+constexpr int kIconDelayMs = 250;
+
 // Watches every window's expose events; a window paints while its expose event is
-// handled, so a zero timer started then runs after the paint.
+// handled, so a timer started then runs after the paint.
 class IconWatcher : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -113,7 +123,7 @@ protected:
             return false;
         }
         m_done.insert(id);
-        QTimer::singleShot(0, window, [id] { writeIcon(static_cast<xcb_window_t>(id)); });
+        QTimer::singleShot(kIconDelayMs, window, [id] { writeIcon(static_cast<xcb_window_t>(id)); });
         return false;
     }
 

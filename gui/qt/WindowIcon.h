@@ -7,10 +7,11 @@ namespace gui {
 // (_NET_WM_ICON on X11), read from the same files the theme installs. Sizes whose file
 // is missing or unreadable are left out; with none, a window keeps the toolkit's icon.
 //
-// Each window gets it once its first paint is done, so the board shows no later for
-// it, and the pictures are written to the X server one by one and not kept: the
-// toolkit's own window icon would hold all nine decoded (the largest 512 pixels
-// square) for the whole run and copy them once more to send them.
+// Each window gets it a quarter of a second after its first paint, so that neither
+// the window's showing nor the window manager's work on it waits for the icon. The
+// pictures are decoded and written to the X server a band of rows at a time and not
+// kept: the toolkit's own window icon would hold all nine decoded (the largest 512
+// pixels square) for the whole run and copy them once more to send them.
 //
 // @code
 //   QApplication app(argc, argv);

@@ -143,18 +143,21 @@ TEST(Picture, ALargePictureThatFailsToDecodeAsideShowsNothing) {
     EXPECT_EQ(pixels.pixelColor(200, 150).alpha(), 0);
 }
 
-// What ReadPngArgbRows handed over: the bands' sizes in words, and all words in order.
+// What ReadPngArgbRows handed over: the bands' sizes in words, and all pixel words in
+// order; the lead words of the first band are checked to be there and left out.
 struct Rows {
     bool whole = false;
     std::vector<std::size_t> bands;
     std::vector<std::uint32_t> words;
 };
 
-Rows readRows(const std::filesystem::path& file, int side, int bandRows = 16) {
+Rows readRows(const std::filesystem::path& file, int side, int bandRows = 16, std::size_t lead = 0) {
     Rows rows;
-    rows.whole = gui::ReadPngArgbRows(file, side, bandRows, [&](std::span<const std::uint32_t> band) {
+    rows.whole = gui::ReadPngArgbRows(file, side, bandRows, lead, [&](std::span<std::uint32_t> band) {
+        const std::size_t skip = rows.bands.empty() ? lead : 0;
         rows.bands.push_back(band.size());
-        rows.words.insert(rows.words.end(), band.begin(), band.end());
+        std::fill_n(band.begin(), skip, 0xdeadbeef); // the caller may write its header there
+        rows.words.insert(rows.words.end(), band.begin() + static_cast<std::ptrdiff_t>(skip), band.end());
     });
     return rows;
 }
@@ -189,6 +192,11 @@ TEST(PngRows, EveryKindOfPngComesOutAsArgbWordsInBands) {
         EXPECT_TRUE(rows.whole) << kind.format();
         EXPECT_EQ(rows.bands, (std::vector<std::size_t>{16 * 40, 16 * 40, 8 * 40})) << kind.format();
         EXPECT_EQ(rows.words, argbWords(kind)) << kind.format();
+        // With room for a header in front of the first band, and the whole picture in one.
+        const Rows headed = readRows(res.path("Icon.png"), 40, 40, 2);
+        EXPECT_TRUE(headed.whole) << kind.format();
+        EXPECT_EQ(headed.bands, (std::vector<std::size_t>{2 + 40 * 40})) << kind.format();
+        EXPECT_EQ(headed.words, argbWords(kind)) << kind.format();
     }
 }
 
