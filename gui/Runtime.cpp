@@ -184,7 +184,6 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
     // Joined when start-up is over, whatever way it ends.
     std::optional<FontWarmup> fonts;
     if (!QCoreApplication::instance()) {
-        fonts.emplace();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
         }
@@ -193,6 +192,9 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
             state().quitRequested = true;
             return;
         }
+        // Once the display has answered: started beside the check, the thread's start
+        // and its first reading of fontconfig's files slowed the check by milliseconds.
+        fonts.emplace();
         state().qtApp = std::make_unique<QApplication>(*g_argc, g_argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(BundleInfo::Name));
         SetWindowIconsFromTheme();
