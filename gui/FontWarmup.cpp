@@ -16,7 +16,7 @@ FontWarmup::FontWarmup() {
             try {
                 toolkit.get();
             } catch (const std::future_error&) {
-                return; // the toolkit never started (no display)
+                return; // start-up ended before the toolkit was made
             }
             QFontDatabase::families();
         });
