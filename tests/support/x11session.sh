@@ -202,6 +202,13 @@ start_x() {
                 track_pid "$xvfb"
                 track_pid "$wm"
                 XVFB_PID=$xvfb
+                # The first key typed after openbox has started changes the keyboard
+                # map, and openbox answers by dropping and taking again its key
+                # bindings. A key of a scenario's typed meanwhile (Alt+F4, say) would
+                # reach the focused window instead of openbox. So a lone Shift, which
+                # nothing acts on, is typed now, and openbox given time to take them.
+                xdotool key shift
+                nap 0.3
                 break
             fi
             kill "$wm" 2>/dev/null || true
