@@ -1,19 +1,14 @@
 #include "gui/Label.h"
 
-#include "gui/qt/GlyphRunLine.h"
+#include "gui/qt/LabelWidget.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
-#include <QStyleOption>
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace gui {
 namespace {
@@ -21,84 +16,6 @@ namespace {
 // The desktop font may lack Japanese glyphs; these fill in for it. The proportional
 // face comes first: its kana are narrower, so the longest status text fits its label.
 constexpr std::array<const char*, 3> kJapaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
-
-// A label's text is drawn as glyph runs straight from its fonts. The toolkit's own
-// drawing lays every text out with the text shaper, whose first use maps its code and
-// checks the large tables of the Japanese font, some 850 KB and a few milliseconds
-// at start-up for three short labels that need no shaping. Text that may need it, and
-// a disabled label's etched look, are left to QLabel's own drawing.
-//
-// A press on a label belongs to the control the label lies in (a caption's press is
-// its button's): the label hands the press, its drag and its release on to that
-// control. A label placed on the window itself keeps its presses: they are no
-// presses on the window's background. A secondary press is left to Qt's context
-// menu event, which travels up to the window.
-class LabelWidget : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    void setLabelText(const QString& text) {
-        setText(text);
-        m_laidOut = false;
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange) {
-            m_line.reset();
-        }
-        QLabel::changeEvent(event);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        if (!isEnabled() || !laidOut() || !plainGeometry()) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QStyleOption option;
-        option.initFrom(this);
-        QPainter painter(this);
-        painter.setPen(option.palette.color(foregroundRole()));
-        m_line->draw(painter, contentsRect());
-    }
-    void mousePressEvent(QMouseEvent* event) override { forward(event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { forward(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { forward(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { forward(event); }
-
-private:
-    // The line is drawn where QLabel draws one: at the left of its whole rectangle.
-    bool plainGeometry() const {
-        return alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && margin() == 0 && indent() <= 0 &&
-               frameWidth() == 0;
-    }
-    // The fonts are resolved once per font; the text is laid out once per text.
-    bool laidOut() {
-        if (!m_line) {
-            m_line.emplace(font());
-            m_laidOut = false;
-        }
-        if (!m_laidOut) {
-            m_drawable = m_line->layout(text());
-            m_laidOut = true;
-        }
-        return m_drawable;
-    }
-    void forward(QMouseEvent* event) {
-        event->accept();
-        QWidget* control = parentWidget();
-        if (!control || control->isWindow()) {
-            return;
-        }
-        QMouseEvent copy(event->type(), mapToParent(event->position()), event->scenePosition(),
-                         event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
-                         event->pointingDevice());
-        QCoreApplication::sendEvent(control, &copy);
-    }
-
-    std::optional<GlyphRunLine> m_line;
-    bool m_laidOut = false;
-    bool m_drawable = false;
-};
 
 } // namespace
 
@@ -155,7 +72,7 @@ void Label::applyText() {
     if (!label) {
         return;
     }
-    label->setLabelText(QString::fromStdString(m_text));
+    label->setText(QString::fromStdString(m_text));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, m_color.toQColor());
     label->setPalette(palette);

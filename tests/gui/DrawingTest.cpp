@@ -1,7 +1,6 @@
 #include "gui/Canvas.h"
 #include "gui/Label.h"
 #include "gui/Window.h"
-#include "gui/qt/GlyphRunLine.h"
 #include "gui/qt/QtAccess.h"
 
 #include "engine/StatusTexts.h"
@@ -164,7 +163,6 @@ struct LabelCase {
     double size;
     bool bold = false;
     bool italic = false;
-    bool glyphRuns = true; // drawn without the shaper
 };
 
 // Every text the board window shows in a label, with its size, and a few more styles.
@@ -176,9 +174,9 @@ std::vector<LabelCase> labelCases() {
     cases.push_back({"リセット", 14});
     cases.push_back({"   0    2    4    8    10", 10});
     cases.push_back({"(7) 1.0, 3/4 - 10%! [#2] ¥500 ＠＃", 14});
-    // Kerned and ligated: the shaper's.
-    cases.push_back({"AVATAR To Wave, fi 1.0", 14, false, false, false});
-    cases.push_back({"Level 3 黒番 (7)", 14, false, false, false});
+    // Kerned and ligated.
+    cases.push_back({"AVATAR To Wave, fi 1.0", 14});
+    cases.push_back({"Level 3 黒番 (7)", 14});
     cases.push_back({"リセット", 14, true});
     cases.push_back({"白番ですよ1！！", 14, true});
     cases.push_back({"マックの勝ちです、参ったか！！", 14, false, true});
@@ -196,7 +194,6 @@ TEST(Drawing, LabelsDrawTheirTextPixelForPixelAsQLabelDoes) {
         w.label->setTextSize(c.size);
         w.label->setBold(c.bold);
         w.label->setItalic(c.italic);
-        EXPECT_EQ(gui::GlyphRunLine(widget->font()).layout(widget->text()), c.glyphRuns) << c.text;
         for (qreal ratio : {1.0, 2.0}) {
             const QImage drawn = drawnAlone(*widget, ratio);
             EXPECT_TRUE(inked(drawn)) << c.text;
@@ -205,42 +202,6 @@ TEST(Drawing, LabelsDrawTheirTextPixelForPixelAsQLabelDoes) {
                 << (c.italic ? ", italic" : "") << ", ratio " << ratio;
         }
     }
-}
-
-TEST(Drawing, TextThatNeedsShapingOrOtherFontsIsLeftToQLabel) {
-    struct Case {
-        const char* text;
-        bool glyphRuns;
-    };
-    const Case cases[] = {
-        {"黒が先手です", true},
-        {"   0    2    4    8    10", true},
-        {"", false},
-        {"e\u0301", false},                        // a combining accent
-        {"\u0645\u0631\u062d\u0628\u0627", false}, // Arabic joins and runs right to left
-        {"\u05e9\u05dc\u05d5\u05dd", false},       // Hebrew
-        {"\U0002000b", false},                     // beyond the 16-bit range
-        {"\u2e3b", false},                         // in none of the label's fonts
-        {"\u9ed2\u200d\u756a", false},             // a zero-width joiner
-        {"tab\there", false},
-    };
-    Labelled w;
-    w.Constructor();
-    auto* widget = qobject_cast<QLabel*>(gui::QtAccess::widget(*w.label));
-    ASSERT_NE(widget, nullptr);
-    w.label->setTextSize(14);
-    for (const Case& c : cases) {
-        gui::GlyphRunLine line(widget->font());
-        EXPECT_EQ(line.layout(QString::fromUtf8(c.text)), c.glyphRuns) << c.text;
-        w.label->setText(c.text);
-        const QImage drawn = drawnAlone(*widget, 1);
-        EXPECT_EQ(inked(drawn), *c.text != '\0') << c.text;
-        EXPECT_EQ(differingPixels(drawn, drawnByQLabel(*widget, 1)), 0) << c.text;
-    }
-    w.label->setText("黒番！！");
-    w.label->setUnderline(true);
-    EXPECT_FALSE(gui::GlyphRunLine(widget->font()).layout(widget->text()));
-    EXPECT_EQ(differingPixels(drawnAlone(*widget, 1), drawnByQLabel(*widget, 1)), 0) << "underlined";
 }
 
 TEST(Drawing, PointerEnteringAndLeavingACanvasRaisesEnterAndExit) {
