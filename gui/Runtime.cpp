@@ -4,7 +4,7 @@
 #include "gui/AudioDevice.h"
 #include "gui/BundleInfo.h"
 #include "gui/EventDispatch.h"
-#include "gui/FontWarmup.h"
+#include "gui/qt/FontWarmup.h"
 #include "gui/NativePlatform.h"
 #include "gui/RuntimeException.h"
 #include "gui/ToolkitOptions.h"
@@ -14,7 +14,6 @@
 #include "gui/qt/WindowIcon.h"
 
 #include <QApplication>
-#include <malloc.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -136,12 +135,7 @@ void SetArguments(int& argc, char** argv) {
     g_argv = argv;
 }
 
-void RuntimeInit() {
-    // One malloc arena for every thread. The program's own threads (reading the fonts
-    // ahead, decoding the board's background) live for milliseconds, and each would
-    // otherwise leave an arena of its own behind for the rest of the run.
-    mallopt(M_ARENA_MAX, 1);
-}
+void RuntimeInit() {}
 
 void RuntimePerformInitializers() {
     state().quitRequested = false;

@@ -1,4 +1,4 @@
-#include "gui/FontWarmup.h"
+#include "gui/qt/FontWarmup.h"
 
 #include <QFontDatabase>
 #include <QStringList>
