@@ -5,55 +5,14 @@
 #include <QWindow>
 #include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
+#include <xcb/shape.h>
 
-#include <sys/uio.h>
-
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace gui {
 namespace {
-
-// The requests of the SHAPE extension used here, as its protocol lays them out; the
-// library that would generate them (libxcb-shape) is not needed for two requests.
-constexpr std::uint8_t kShapeRectangles = 1;
-constexpr std::uint8_t kShapeMask = 2;
-constexpr std::uint8_t kShapeSet = 0;
-constexpr std::uint8_t kShapeBounding = 0;
-constexpr std::uint8_t kUnsorted = 0;
-
-struct RectanglesRequest {
-    std::uint8_t major;
-    std::uint8_t minor;
-    std::uint16_t length;
-    std::uint8_t operation;
-    std::uint8_t kind;
-    std::uint8_t ordering;
-    std::uint8_t pad;
-    std::uint32_t window;
-    std::int16_t xOffset;
-    std::int16_t yOffset;
-};
-static_assert(sizeof(RectanglesRequest) == 16);
-
-struct MaskRequest {
-    std::uint8_t major;
-    std::uint8_t minor;
-    std::uint16_t length;
-    std::uint8_t operation;
-    std::uint8_t kind;
-    std::uint16_t pad;
-    std::uint32_t window;
-    std::int16_t xOffset;
-    std::int16_t yOffset;
-    std::uint32_t bitmap;
-};
-static_assert(sizeof(MaskRequest) == 20);
-
-xcb_extension_t shapeExtension{"SHAPE", 0};
 
 // The X connection and the widget's X window, when both exist and the server shapes.
 bool target(QWidget& widget, xcb_connection_t*& connection, xcb_window_t& window) {
@@ -62,7 +21,7 @@ bool target(QWidget& widget, xcb_connection_t*& connection, xcb_window_t& window
     if (!connection || !widget.windowHandle() || !widget.windowHandle()->handle()) {
         return false;
     }
-    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &shapeExtension);
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
     if (!shape || !shape->present) {
         return false;
     }
@@ -70,15 +29,13 @@ bool target(QWidget& widget, xcb_connection_t*& connection, xcb_window_t& window
     return true;
 }
 
-void send(xcb_connection_t* connection, std::uint8_t minor, void* request, std::size_t size, void* tail,
-          std::size_t tailSize) {
-    const xcb_protocol_request_t kind{tail ? 2u : 1u, &shapeExtension, minor, 1};
-    // The library fills in the first two parts and the request's header.
-    std::array<iovec, 4> parts{};
-    parts[2] = {request, size};
-    parts[3] = {tail, tailSize};
-    xcb_send_request(connection, 0, parts.data() + 2, &kind);
-    xcb_flush(connection);
+// Waits for the server's verdict on the request: a window gone meanwhile, say, fails
+// it, and the caller then falls back to Qt's own mask.
+bool accepted(xcb_connection_t* connection, xcb_void_cookie_t request) {
+    xcb_generic_error_t* error = xcb_request_check(connection, request);
+    const bool done = error == nullptr;
+    std::free(error);
+    return done;
 }
 
 } // namespace
@@ -97,14 +54,10 @@ bool setDeviceShape(QWidget& widget, const QImage& picture) {
     if (rows.empty()) {
         rows.push_back({0, 0, 1, 1});
     }
-    RectanglesRequest request{};
-    request.operation = kShapeSet;
-    request.kind = kShapeBounding;
-    request.ordering = kUnsorted;
-    request.window = window;
-    send(connection, kShapeRectangles, &request, sizeof request, rows.data(),
-         rows.size() * sizeof(xcb_rectangle_t));
-    return true;
+    return accepted(connection,
+                    xcb_shape_rectangles_checked(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                                                 XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                                                 static_cast<std::uint32_t>(rows.size()), rows.data()));
 }
 
 std::vector<QRect> SolidRuns(const QImage& picture) {
@@ -132,13 +85,8 @@ bool clearDeviceShape(QWidget& widget) {
     if (!target(widget, connection, window)) {
         return false;
     }
-    MaskRequest request{};
-    request.operation = kShapeSet;
-    request.kind = kShapeBounding;
-    request.window = window;
-    request.bitmap = XCB_NONE;
-    send(connection, kShapeMask, &request, sizeof request, nullptr, 0);
-    return true;
+    return accepted(connection, xcb_shape_mask_checked(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                                                       window, 0, 0, XCB_NONE));
 }
 
 } // namespace gui

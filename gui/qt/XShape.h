@@ -9,11 +9,12 @@ class QWidget;
 
 namespace gui {
 
-// The X SHAPE extension spoken directly, in device pixels. Qt's own mask is set in the
-// window's logical pixels, so on a HiDPI screen its edge steps two device pixels at a
-// time; a shape cut from the picture's own pixels keeps its curves as fine as the
-// picture. Both answer false when the widget has no X window yet, the display is not
-// X or the server lacks the extension; the caller then falls back to Qt's mask.
+// A window's shape through the X SHAPE extension (libxcb-shape), in device pixels. Qt's
+// own mask is set in the window's logical pixels, so on a HiDPI screen its edge steps
+// two device pixels at a time; a shape cut from the picture's own pixels keeps its
+// curves as fine as the picture. Both answer false when the widget has no X window
+// yet, the display is not X, the server lacks the extension or refuses the request;
+// the caller then falls back to Qt's mask.
 //
 // @code
 //   if (!setDeviceShape(widget, picture)) widget.setMask(logicalRegion);
