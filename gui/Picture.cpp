@@ -2,20 +2,19 @@
 
 #include "gui/AssetFile.h"
 #include "gui/FolderItem.h"
-#include "gui/PngFile.h"
 
 #include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
 #include <array>
-#include <future>
-#include <limits>
 #include <optional>
-#include <system_error>
 
 namespace gui {
 namespace {
+
+// The first bytes of every PNG file.
+constexpr std::array<char, 8> kPngSignature{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
 
 // Keeps a bad size from asking Qt for an absurd allocation.
 constexpr std::int64_t kMaxSide = 16384;
@@ -33,7 +32,7 @@ void chooseDecoder(QImageReader& reader, const std::filesystem::path& file) {
     std::array<char, kPngSignature.size()> head{};
     QFile in(QString::fromStdString(file.string()));
     if (in.open(QIODevice::ReadOnly) && in.read(head.data(), head.size()) == qint64{head.size()} &&
-        StartsAsPng(head)) {
+        head == kPngSignature) {
         reader.setFormat("png");
         reader.setAutoDetectImageFormat(false);
     } else {
@@ -96,36 +95,7 @@ std::optional<QImage> openSharp(const FolderItem& folder, std::string_view name,
     return image;
 }
 
-// Decoding takes milliseconds from about this many pixels on: the board's background
-// has 442,000; a stone or a button has a few thousand.
-constexpr std::int64_t kDecodeAsidePixels = 100'000;
-// The whole file is read to check its chunks first; larger ones (none of the game's
-// is) are decoded at once, as any picture.
-constexpr qint64 kDecodeAsideBytes = 16 * 1024 * 1024;
-
-struct Decoded {
-    QImage image;
-    std::string error;
-};
-
-Decoded decodePng(const std::filesystem::path& file) {
-    QImageReader reader(QString::fromStdString(file.string()), "png");
-    reader.setAutoDetectImageFormat(false);
-    Decoded decoded{reader.read(), {}};
-    if (decoded.image.isNull()) {
-        decoded.error = reader.errorString().toStdString();
-    } else {
-        decoded.image = premultiplied(std::move(decoded.image));
-    }
-    return decoded;
-}
-
 } // namespace
-
-struct Picture::Pending {
-    std::filesystem::path file;
-    std::future<Decoded> decoded;
-};
 
 Picture::Picture(std::int64_t width, std::int64_t height)
     : m_width(side(width)), m_height(side(height)), m_blank(true), m_graphics(m_width, m_height) {}
@@ -135,25 +105,9 @@ Picture::Picture(QImage image)
       m_width(qRound(m_image->deviceIndependentSize().width())),
       m_height(qRound(m_image->deviceIndependentSize().height())), m_graphics(m_width, m_height) {}
 
-Picture::Picture(std::int64_t width, std::int64_t height, std::unique_ptr<Pending> pending)
-    : m_pending(std::move(pending)), m_width(width), m_height(height), m_graphics(m_width, m_height) {}
-
 Picture::~Picture() = default;
 
-void Picture::settle() const {
-    const std::unique_ptr<Pending> pending = std::move(m_pending);
-    Decoded decoded = pending->decoded.get();
-    if (decoded.image.isNull()) {
-        ReportAssetFailure(pending->file, decoded.error);
-        return; // shown as nothing: the empty picture below
-    }
-    m_image = std::make_unique<QImage>(std::move(decoded.image));
-}
-
 const QImage& Picture::image() const {
-    if (m_pending) {
-        settle();
-    }
     if (!m_image) {
         m_image = std::make_unique<QImage>(static_cast<int>(m_width), static_cast<int>(m_height),
                                            QImage::Format_ARGB32_Premultiplied);
@@ -177,32 +131,6 @@ Ref<Picture> Picture::Create(std::int64_t width, std::int64_t height) {
     return Ref<Picture>(std::make_shared<Picture>(width, height));
 }
 
-Ref<Picture> Picture::decodeAside(const std::filesystem::path& file, std::int64_t width,
-                                  std::int64_t height) {
-    // A picture Qt would refuse to decode for its size is left to the decoder at once,
-    // which refuses it as usual.
-    const std::int64_t limitBytes = std::int64_t{QImageReader::allocationLimit()} * 1024 * 1024;
-    if (width * height < kDecodeAsidePixels || width > kMaxSide || height > kMaxSide ||
-        (limitBytes > 0 && width * height * 4 > limitBytes)) {
-        return nullptr;
-    }
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kDecodeAsideBytes) {
-        return nullptr;
-    }
-    const QByteArray bytes = in.readAll();
-    if (!PngChunksIntact({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
-        return nullptr;
-    }
-    try {
-        auto pending = std::unique_ptr<Pending>(
-            new Pending{file, std::async(std::launch::async, [file] { return decodePng(file); })});
-        return Ref<Picture>(std::shared_ptr<Picture>(new Picture(width, height, std::move(pending))));
-    } catch (const std::system_error&) {
-        return nullptr; // no thread to spare: decoded at once
-    }
-}
-
 Ref<Picture> Picture::OpenFromApp(std::string_view name, double pixelRatio) {
     const auto folder = GetApplicationBundleResources();
     if (!folder) {
@@ -221,11 +149,6 @@ Ref<Picture> Picture::OpenFromApp(std::string_view name, double pixelRatio) {
     if (pixelRatio > 1.0) {
         if (auto sharp = openSharp(*folder, name, reader.size(), pixelRatio)) {
             return Ref<Picture>(std::make_shared<Picture>(std::move(*sharp)));
-        }
-    }
-    if (reader.format() == "png" && reader.size().isValid()) {
-        if (auto aside = decodeAside(file->NativePath(), reader.size().width(), reader.size().height())) {
-            return aside;
         }
     }
     QImage image = reader.read();

@@ -4,7 +4,6 @@
 #include "gui/Ref.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,11 +38,8 @@ public:
     // the named file is loaded instead, and only a problem with that one is reported.
     // At a ratio of 1 no `@2x` file is looked at.
     //
-    // A large PNG picture (the board's background) whose chunks are whole and match
-    // their checksums is decoded on a thread of its own, so the window it belongs to
-    // goes on being built meanwhile; a damaged one is decoded at once, and is nil as
-    // any unreadable picture is. Should a file with sound checksums still fail to
-    // decode, the picture shows nothing and the failure is reported then.
+    // The file is decoded here, at the request: a file that does not decode gives nil,
+    // and its path and the reason are reported on stderr.
     static Ref<Picture> OpenFromApp(std::string_view name, double pixelRatio = 1.0);
 
     // The file name of the picture drawn at twice the size of the named one.
@@ -59,24 +55,15 @@ public:
 
     // The pixels. An empty picture gets them only when asked: the board's 225 blank
     // cell pictures then cost no memory. A picture from a `@2x` file carries its
-    // device pixel ratio, so Qt draws it at Width x Height. A large picture is decoded
-    // on a thread of its own while the program goes on (see OpenFromApp); asking for
-    // its pixels waits for them.
+    // device pixel ratio, so Qt draws it at Width x Height.
     const QImage& image() const;
     // The ratio of the image's pixels to the picture's size: 1, or that of the screen
     // it was loaded for.
     double PixelRatio() const;
 
 private:
-    struct Pending;
-    Picture(std::int64_t width, std::int64_t height, std::unique_ptr<Pending> pending);
-    static Ref<Picture> decodeAside(const std::filesystem::path& file, std::int64_t width,
-                                    std::int64_t height);
-    void settle() const;
-
     // Held apart so that the picture's users need no Qt header.
     mutable std::unique_ptr<QImage> m_image;
-    mutable std::unique_ptr<Pending> m_pending;
     std::int64_t m_width = 0;
     std::int64_t m_height = 0;
     bool m_blank = false;
