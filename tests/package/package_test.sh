@@ -4,7 +4,7 @@
 # lies in its standard place, the desktop entry, the AppStream file and the manual page
 # validate, and the unpacked program, started in a private desktop session, finds its
 # pictures and icons relative to itself: it shows the board with its centre stone and
-# all nine icon sizes, plays a move, and quits on Ctrl+Q with status 0. A symbolic
+# the icon in every size up to 128 pixels, plays a move, and quits on Ctrl+Q with status 0. A symbolic
 # link to it, as a menu or PATH entry elsewhere would be, works the same.
 # Usage: package_test.sh path/to/quorvel_<version>_<arch>.deb
 set -euo pipefail
@@ -15,6 +15,8 @@ ROOT=$E2E_TMP/unpacked
 mkdir -p "$ROOT"
 dpkg-deb -x "$DEB" "$ROOT" || fail "dpkg-deb -x could not unpack $DEB"
 ICON_SIZES=(16 22 24 32 48 64 128 256 512)
+# The sizes the window's icon holds: those a window manager shows.
+WINDOW_ICON_SIZES=(16 22 24 32 48 64 128)
 APP_ID=org.quorvel.quorvel
 
 scenario_lintian() {
@@ -66,24 +68,37 @@ window_icon_sizes() {
 }
 all_icon_sizes_shown() {
     window_icon_sizes
-    [ "$ICONS" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 512x512" ]
+    [ "$ICONS" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128" ]
 }
 
-# Whether the window's icon holds the theme's pictures, pixel for pixel: each entry is
-# its size twice, then 0xAARRGGBB words. Optionally of another unpacked tree, and of
-# only some sizes.
+# Whether the window's icon holds the theme's pictures: each entry is its size twice,
+# then 0xAARRGGBB words. Qt keeps a window icon premultiplied, so the colours of a pixel
+# that is nearly transparent come back rounded: each pixel is compared premultiplied,
+# to within one step. Optionally of another unpacked tree, and of only some sizes.
 icon_pixels_match() {
-    local n root=${1:-$ROOT} expected=$E2E_TMP/icon.expected sizes=("${ICON_SIZES[@]}")
+    local n root=${1:-$ROOT} expected=$E2E_TMP/icon.expected sizes=("${WINDOW_ICON_SIZES[@]}")
     [ $# -le 1 ] || sizes=("${@:2}")
     xprop -len 4000000 -id "$WID" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
         sed 's/^[^=]*=//' | tr ',' '\n' | tr -d ' ' | grep . >"$E2E_TMP/icon.words"
     : >"$expected"
     for n in "${sizes[@]}"; do
-        printf '%s\n%s\n' "$n" "$n" >>"$expected"
+        printf 'size %s\nsize %s\n' "$n" "$n" >>"$expected"
         convert "$root/usr/share/icons/hicolor/${n}x$n/apps/$APP_ID.png" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
-            awk '{printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3}' >>"$expected"
+            awk '{print $4, $1, $2, $3}' >>"$expected"
     done
-    cmp -s "$E2E_TMP/icon.words" "$expected"
+    awk 'NR == FNR {
+            if ($1 == "size") { sizes[NR] = $2 } else { a[NR] = $1; r[NR] = $2; g[NR] = $3; b[NR] = $4 }
+            n = NR; next
+        }
+        function off(x, y) { return x - y > 1 || y - x > 1 }
+        {
+            i = FNR; w = $1
+            if (i in sizes) { if (w != sizes[i]) exit 1; next }
+            wa = int(w / 16777216); wr = int(w / 65536) % 256; wg = int(w / 256) % 256; wb = w % 256
+            if (wa != a[i] || off(wr * wa / 255, r[i] * a[i] / 255) || off(wg * wa / 255, g[i] * a[i] / 255) ||
+                off(wb * wa / 255, b[i] * a[i] / 255)) exit 1
+        }
+        END { if (FNR != n) exit 1 }' "$expected" "$E2E_TMP/icon.words"
 }
 
 # plays_from PROGRAM: starts it, checks the board and the icon, plays, quits.
@@ -109,26 +124,25 @@ scenario_started_through_a_link() {
     plays_from "$E2E_TMP/elsewhere/quorvel"
 }
 
-icons_without_16_and_512() {
+icons_without_16_and_128() {
     window_icon_sizes
-    [ "$ICONS" = "22x22 24x24 32x32 48x48 64x64 128x128 256x256" ]
+    [ "$ICONS" = "22x22 24x24 32x32 48x48 64x64" ]
 }
 
 # Icon files the program can't use are left out of the window's icon and the others
-# are there whole: a missing one, one cut short two thirds of the way through its rows
-# (found out only once its first rows were sent), and an interlaced one, whose rows
-# come out complete only at its last pass.
+# are there whole: a missing one, one cut short two thirds of the way through its rows,
+# and an interlaced one.
 scenario_unusable_icons_left_out() {
     local tree=$E2E_TMP/damaged icons
     cp -a "$ROOT" "$tree"
     icons=$tree/usr/share/icons/hicolor
     rm "$icons/16x16/apps/$APP_ID.png"
-    truncate -s "$(($(stat -c %s "$icons/512x512/apps/$APP_ID.png") * 2 / 3))" "$icons/512x512/apps/$APP_ID.png"
+    truncate -s "$(($(stat -c %s "$icons/128x128/apps/$APP_ID.png") * 2 / 3))" "$icons/128x128/apps/$APP_ID.png"
     convert "$ROOT/usr/share/icons/hicolor/64x64/apps/$APP_ID.png" -interlace PNG "$icons/64x64/apps/$APP_ID.png"
     identify -verbose "$icons/64x64/apps/$APP_ID.png" | grep -q 'interlace_method: 1' || fail "no interlaced icon made"
     start_game "$tree/usr/games/quorvel"
-    wait_until 5 icons_without_16_and_512 || fail "window icon sizes: '$ICONS'"
-    icon_pixels_match "$tree" 22 24 32 48 64 128 256 || fail "the window icon differs from the usable pictures"
+    wait_until 5 icons_without_16_and_128 || fail "window icon sizes: '$ICONS'"
+    icon_pixels_match "$tree" 22 24 32 48 64 || fail "the window icon differs from the usable pictures"
     quit_game || fail "Ctrl+Q did not end the program"
 }
 
