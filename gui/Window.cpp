@@ -186,14 +186,14 @@ void Window::setMenuBar(Ref<gui::MenuBar> bar) {
     }
 }
 
-// Asked once the window has first been painted: the desktop's answer, which takes a
-// round trip on its session bus (and Qt's menu bar loads its image plugins for an
-// icon), then holds back neither the window's appearing nor its first picture. Until
-// it is in, the menus open on a secondary press and their shortcuts work already.
+// Asked once the window has first been painted, so that connecting to the session bus
+// holds back neither the window's appearing nor its first picture; the answer comes
+// when it comes. Until then, and for good on a desktop without a global menu bar, the
+// menus open on a secondary press, and their shortcuts work all along.
 void Window::offerMenusToDesktop() {
     m_widget->afterNextPaint = [this] {
-        if (m_menus && m_menus->adoptGlobalMenuBar()) {
-            m_widget->contextMenu = nullptr;
+        if (m_menus) {
+            m_menus->offerToGlobalMenuBar([this] { m_widget->contextMenu = nullptr; });
         }
     };
 }

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -29,12 +31,8 @@ bool enabledNow(const MenuItem& item) {
 // such menus is on the session bus. Asking the bus first spares the desktops without
 // one (most) a menu bar widget built only to be thrown away, which also loads every
 // image plugin Qt has for the style's icons: a few hundred kilobytes for good.
-bool globalMenusOffered() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const QDBusConnectionInterface* registry = bus.isConnected() ? bus.interface() : nullptr;
-    return registry &&
-           registry->isServiceRegistered(QStringLiteral("com.canonical.AppMenu.Registrar")).value();
-}
+constexpr const char* kRegistrar = "com.canonical.AppMenu.Registrar";
+constexpr int kAnswerTimeoutMs = 5000;
 
 } // namespace
 
@@ -63,14 +61,30 @@ MenuPresenter::MenuPresenter(const MenuItem& bar, QWidget& window) : m_window(wi
     updateEnabled();
 }
 
-bool MenuPresenter::adoptGlobalMenuBar() {
+void MenuPresenter::offerToGlobalMenuBar(std::function<void()> adopted) {
     if (m_desktopAsked) {
-        return m_globalBar != nullptr;
+        return;
     }
     m_desktopAsked = true;
-    if (!globalMenusOffered()) {
-        return false;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
     }
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    question << QString::fromLatin1(kRegistrar);
+    m_desktopAnswer = std::make_unique<QDBusPendingCallWatcher>(bus.asyncCall(question, kAnswerTimeoutMs));
+    QObject::connect(m_desktopAnswer.get(), &QDBusPendingCallWatcher::finished,
+                     [this, adopted = std::move(adopted)](QDBusPendingCallWatcher* answer) {
+                         const QDBusPendingReply<bool> registered = *answer;
+                         if (registered.isValid() && registered.value() && adoptGlobalMenuBar() && adopted) {
+                             adopted();
+                         }
+                     });
+}
+
+bool MenuPresenter::adoptGlobalMenuBar() {
     auto* global = new QMenuBar(&m_window);
     if (!global->isNativeMenuBar()) {
         delete global;
@@ -84,6 +98,7 @@ bool MenuPresenter::adoptGlobalMenuBar() {
 }
 
 MenuPresenter::~MenuPresenter() {
+    m_desktopAnswer.reset();
     for (QAction* action : m_actions) {
         m_window.removeAction(action);
     }

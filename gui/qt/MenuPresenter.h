@@ -3,11 +3,13 @@
 #include <QKeySequence>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QDBusPendingCallWatcher;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -26,11 +28,10 @@ public:
     MenuPresenter(const MenuItem& bar, QWidget& window);
     ~MenuPresenter();
 
-    // Puts the menus in the desktop's global menu bar, if it has one; answers whether
-    // they are there. Asking the desktop waits on its session bus, so the window asks
-    // once it is on the screen rather than while it is being built.
-    bool adoptGlobalMenuBar();
-    bool hasGlobalMenuBar() const { return m_globalBar != nullptr; }
+    // Asks the desktop, once, whether it has a global menu bar, and returns at once. When
+    // the answer comes and is yes, the menus move there and `adopted` is called; a
+    // desktop that does not answer within a few seconds has none.
+    void offerToGlobalMenuBar(std::function<void()> adopted);
     void popup(const QPoint& globalPosition);
     // Enables exactly the items that have something to act on now.
     void refresh() { updateEnabled(); }
@@ -42,12 +43,14 @@ public:
     static QKeySequence shortcutFor(const std::string& keyboardShortcut);
 
 private:
+    bool adoptGlobalMenuBar();
     QMenu* buildMenu(const MenuItem& menu, QWidget* parent);
     void updateEnabled();
 
     QWidget& m_window;
     QMenuBar* m_globalBar = nullptr;
     bool m_desktopAsked = false;
+    std::unique_ptr<QDBusPendingCallWatcher> m_desktopAnswer;
     std::unique_ptr<QMenu> m_popup;
     std::vector<QMenu*> m_menus;
     std::vector<QMenu*> m_topMenus;
