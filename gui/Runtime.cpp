@@ -4,11 +4,12 @@
 #include "gui/AudioDevice.h"
 #include "gui/BundleInfo.h"
 #include "gui/EventDispatch.h"
-#include "gui/qt/FontWarmup.h"
 #include "gui/NativePlatform.h"
 #include "gui/RuntimeException.h"
+#include "gui/SessionBus.h"
 #include "gui/ToolkitOptions.h"
 #include "gui/Window.h"
+#include "gui/qt/FontWarmup.h"
 #include "gui/qt/QtAccess.h"
 #include "gui/qt/QtNativePlatform.h"
 #include "gui/qt/WindowIcon.h"
@@ -19,10 +20,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace gui {
 namespace {
@@ -99,6 +102,23 @@ bool displayUsable() {
         std::fflush(stderr);
     }
     return usable;
+}
+
+// A bus daemon answers a new connection within microseconds; one that has not within
+// this long is taken for hung, and the run goes on without a session bus.
+constexpr std::chrono::milliseconds kBusAnswerLimit{500};
+
+// The session bus is asked on a thread of its own while the display is, so that a
+// healthy one costs start-up nothing.
+std::future<BusAnswer> askSessionBusAside() {
+    const std::string address = SessionBusAddress();
+    try {
+        return std::async(std::launch::async, [address] { return AskSessionBus(address, kBusAnswerLimit); });
+    } catch (const std::system_error&) {
+        std::promise<BusAnswer> now;
+        now.set_value(AskSessionBus(address, kBusAnswerLimit));
+        return now.get_future();
+    }
 }
 
 } // namespace
@@ -178,6 +198,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
     // Joined when start-up is over, whatever way it ends.
     std::optional<FontWarmup> fonts;
     if (!QCoreApplication::instance()) {
+        std::future<BusAnswer> bus = askSessionBusAside();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
         }
@@ -185,6 +206,10 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
             state().exitStatus = kNoDisplayStatus;
             state().quitRequested = true;
             return;
+        }
+        // Before any other thread starts, since it changes the environment.
+        if (bus.get() == BusAnswer::Silent) {
+            DisableSessionBus();
         }
         // Once the display has answered: started beside the check, the thread's start
         // and its first reading of fontconfig's files slowed the check by milliseconds.
