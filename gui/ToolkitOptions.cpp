@@ -6,15 +6,18 @@
 namespace gui {
 namespace {
 
-// Qt's options for every application, those of its X11 platform, and QApplication's
-// (the style options also take their value after "=").
-constexpr std::array<std::string_view, 16> kWithValue = {"display",       "platform",    "platformpluginpath",
-                                                         "platformtheme", "plugin",      "qwindowgeometry",
-                                                         "geometry",      "qwindowicon", "icon",
-                                                         "qwindowtitle",  "title",       "session",
-                                                         "name",          "visual",      "style",
-                                                         "stylesheet"};
-constexpr std::array<std::string_view, 5> kFlags = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+// Qt 6.4's options. Documented for every application (QGuiApplication): -platform,
+// -platformpluginpath, -platformtheme, -plugin, -qmljsdebugger=, -qwindowgeometry,
+// -qwindowicon, -qwindowtitle, -reverse, -session, and on X11 -display and -geometry;
+// for widget applications (QApplication): -style and -style=, -stylesheet and
+// -stylesheet=, -widgetcount, -reverse, -testability. Qt 6.4 also reads -qmljsdebugger
+// with its value after it, and on X11 -title, -icon, -name, -visual, -nograb and
+// -dograb, which a user of older Qt programs may still give.
+constexpr std::array<std::string_view, 17> kWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+    "qmljsdebugger", "title", "icon", "name", "visual"};
+constexpr std::array<std::string_view, 5> kFlags = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 constexpr std::array<std::string_view, 3> kInlineValue = {"style=", "stylesheet=", "qmljsdebugger="};
 
 // The option's name without its one or two leading dashes; empty for a word that is

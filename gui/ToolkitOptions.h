@@ -7,8 +7,9 @@
 namespace gui {
 
 // The toolkit's own command-line options (-display NAME, -platform NAME,
-// -qwindowtitle TITLE, -style NAME or -style=NAME, -reverse, ...), which the program
-// passes on untouched. Like the toolkit, two leading dashes count as one.
+// -qwindowtitle TITLE, -style NAME or -style=NAME, -reverse, -testability, ...), every
+// one Qt 6.4 documents for QGuiApplication and QApplication, which the program passes
+// on untouched. Like the toolkit, two leading dashes count as one.
 
 // How many words, from `args.front()` on, make one toolkit option: 1 for a flag or an
 // option with its value after "=", 2 for an option followed by its value; 0 when the

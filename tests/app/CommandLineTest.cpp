@@ -113,6 +113,45 @@ TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus) {
     EXPECT_EQ(play.out + play.err, "");
 }
 
+// Every option Qt 6.4 documents for QGuiApplication and QApplication, and those its X11
+// platform still reads, with how many words each takes: a flag one, an option with its
+// value after it two, and one with its value after "=" one. With two dashes alike.
+TEST(ToolkitOptions, EveryOptionQtDocumentsIsTheToolkits) {
+    struct Option {
+        const char* word;
+        std::size_t words;
+    };
+    const Option options[] = {
+        // QGuiApplication, every platform.
+        {"-platform", 2}, {"-platformpluginpath", 2}, {"-platformtheme", 2}, {"-plugin", 2},
+        {"-qmljsdebugger=port:1234", 1}, {"-qwindowgeometry", 2}, {"-qwindowicon", 2}, {"-qwindowtitle", 2},
+        {"-reverse", 1}, {"-session", 2},
+        // QGuiApplication on X11.
+        {"-display", 2}, {"-geometry", 2},
+        // QApplication.
+        {"-style=fusion", 1}, {"-style", 2}, {"-stylesheet=a.qss", 1}, {"-stylesheet", 2}, {"-widgetcount", 1},
+        {"-testability", 1},
+        // Read by Qt 6.4 besides: the debugger's port as a word of its own, and X11's older names.
+        {"-qmljsdebugger", 2}, {"-title", 2}, {"-icon", 2}, {"-name", 2}, {"-visual", 2}, {"-nograb", 1},
+        {"-dograb", 1},
+    };
+    for (const Option& option : options) {
+        const std::string doubled = std::string("-") + option.word;
+        for (const char* word : {option.word, doubled.c_str()}) {
+            const std::vector<const char*> args = {word, "value"};
+            EXPECT_EQ(gui::ToolkitOptionLength(args), option.words) << word;
+            if (option.words == 2) {
+                EXPECT_EQ(gui::ToolkitOptionLength(std::vector<const char*>{word}), std::nullopt) << word;
+            }
+            EXPECT_EQ(parse({word, "value"}).request(), option.words == 2 ? Request::Play : Request::UsageError)
+                << word;
+        }
+    }
+    for (const char* other : {"-testable", "-sync", "-styles", "-qwindow", "-h", "value"}) {
+        EXPECT_EQ(gui::ToolkitOptionLength(std::vector<const char*>{other, "value"}), 0U) << other;
+    }
+}
+
 // The start-up's display check reads the display and platform the toolkit will use.
 TEST(ToolkitOptions, ValueIsTheLastOneGivenBeforeTheOptionsEnd) {
     const std::vector<const char*> args = {"quorvel",  "-display",  ":1", "-qwindowtitle",
