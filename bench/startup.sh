@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time to a visible board window and peak resident memory of the game, each
 # against a bare Qt window of the board's size (bare_window, built beside the game by
-# the benchmark build), and the game's idle CPU before and after a sound. Everything is
+# the benchmark build), the game's resident memory after use (its menus opened and
+# closed, a stone placed, the About panel opened and closed), and its idle CPU before
+# and after a sound. Everything is
 # measured in a private desktop session (session bus, Xvfb with a window manager, a
 # HOME and runtime folder of its own).
 # Usage: [SCALE=2] bench/startup.sh [game binary] [runs] [bare window binary]
@@ -70,6 +72,54 @@ measure_idle_after_sound() {
     sound_idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
 }
 
+# The game in use, as a player starts: the menus opened on a secondary press and closed
+# with Esc, a stone placed next to one on the board (the computer answers), and the
+# About panel chosen from the menus and closed with Alt+F4. Then, once all has settled,
+# sets used_kb to the game's resident memory.
+game_popup_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+game_popup_gone() { ! game_popup_shown "$1"; }
+about_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$1" --name '^Quorvel$' 2>/dev/null); do
+        [ "$w" != "$WID" ] || continue
+        ABOUT=$w
+        return 0
+    done
+    return 1
+}
+about_gone() { ! about_shown "$1"; }
+open_game_menus() {
+    pointer_at "$BackgroundX" "$BackgroundY"
+    xdotool click 3
+    wait_until 5 game_popup_shown "$1" || fail "no menu opened on a secondary press"
+}
+use_game() {
+    local pid=$1 cell
+    open_game_menus "$pid"
+    xdotool key Escape
+    wait_until 5 game_popup_gone "$pid" || fail "Esc did not close the menu"
+    BOARD=$(read_board)
+    for cell in 113 111 97 127 98 126 96 128; do
+        [ "${BOARD:cell:1}" = 0 ] && break
+    done
+    click_cell "$cell"
+    wait_until 5 board_shows "$cell" 2 || fail "no white stone on $cell: $BOARD"
+    open_game_menus "$pid"
+    xdotool key Down Down Down Right Down Return
+    wait_until 5 about_shown "$pid" || fail "About opened no window"
+    xdotool windowactivate --sync "$ABOUT" 2>/dev/null || true
+    xdotool key alt+F4
+    wait_until 5 about_gone "$pid" || fail "Alt+F4 left the About panel open"
+    nap 1
+    used_kb=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+}
+
 # The milliseconds, to a tenth, from START (microseconds) to the first window the X
 # server mapped after it; nothing without map_watch.
 exact_map_ms() {
@@ -105,6 +155,7 @@ stop_measured() {
 
 times=()
 peaks=()
+used=()
 bare_times=()
 bare_peaks=()
 maps=()
@@ -133,6 +184,10 @@ for run in $(seq 0 "$RUNS"); do
         idle_us=$(join <(sort <<<"$before") <(sort <<<"$after") | awk '{s += $3 - $2} END {printf "%d", s / 1000}')
         measure_idle_after_sound "$pid"
     fi
+    if [ "$run" -gt 0 ]; then
+        use_game "$pid"
+        used+=("$used_kb")
+    fi
     stop_measured
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
@@ -152,5 +207,7 @@ fi
 echo "peak resident memory: median $((peak / 1024)) MiB = $(mb "$peak") MB (${peaks[*]} kB)"
 echo "bare Qt window peak resident memory: median $((bare_peak / 1024)) MiB = $(mb "$bare_peak") MB (${bare_peaks[*]} kB)"
 echo "peak memory above the bare window: $(mb $((peak - bare_peak))) MB"
+used_median=$(median "${used[@]}")
+echo "resident memory after use (menus, a stone, the About panel): median $((used_median / 1024)) MiB = $(mb "$used_median") MB (${used[*]} kB)"
 echo "idle CPU over 10 s: $(awk -v u="$idle_us" 'BEGIN {printf "%.3f", u / 1000}') ms"
 echo "idle CPU over 10 s after a sound: $(awk -v u="$sound_idle_us" 'BEGIN {printf "%.3f", u / 1000}') ms (audio device closed: $audio_closed)"
