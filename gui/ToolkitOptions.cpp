@@ -13,11 +13,25 @@ namespace {
 // -stylesheet=, -widgetcount, -reverse, -testability. Qt 6.4 also reads -qmljsdebugger
 // with its value after it, and on X11 -title, -icon, -name, -visual, -nograb and
 // -dograb, which a user of older Qt programs may still give.
-constexpr std::array<std::string_view, 17> kWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
-    "qmljsdebugger", "title", "icon", "name", "visual"};
-constexpr std::array<std::string_view, 5> kFlags = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+constexpr std::array<std::string_view, 17> kWithValue = {"platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "qwindowgeometry",
+                                                         "qwindowicon",
+                                                         "qwindowtitle",
+                                                         "session",
+                                                         "display",
+                                                         "geometry",
+                                                         "style",
+                                                         "stylesheet",
+                                                         "qmljsdebugger",
+                                                         "title",
+                                                         "icon",
+                                                         "name",
+                                                         "visual"};
+constexpr std::array<std::string_view, 5> kFlags = {"reverse", "widgetcount", "testability", "nograb",
+                                                    "dograb"};
 constexpr std::array<std::string_view, 3> kInlineValue = {"style=", "stylesheet=", "qmljsdebugger="};
 
 // The option's name without its one or two leading dashes; empty for a word that is

@@ -11,8 +11,9 @@ void LabelWidget::forward(QMouseEvent* event) {
     if (!control || control->isWindow()) {
         return;
     }
-    QMouseEvent copy(event->type(), mapToParent(event->position()), event->scenePosition(), event->globalPosition(),
-                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QMouseEvent copy(event->type(), mapToParent(event->position()), event->scenePosition(),
+                     event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                     event->pointingDevice());
     QCoreApplication::sendEvent(control, &copy);
 }
 

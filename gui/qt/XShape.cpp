@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 #include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -123,16 +123,33 @@ TEST(ToolkitOptions, EveryOptionQtDocumentsIsTheToolkits) {
     };
     const Option options[] = {
         // QGuiApplication, every platform.
-        {"-platform", 2}, {"-platformpluginpath", 2}, {"-platformtheme", 2}, {"-plugin", 2},
-        {"-qmljsdebugger=port:1234", 1}, {"-qwindowgeometry", 2}, {"-qwindowicon", 2}, {"-qwindowtitle", 2},
-        {"-reverse", 1}, {"-session", 2},
+        {"-platform", 2},
+        {"-platformpluginpath", 2},
+        {"-platformtheme", 2},
+        {"-plugin", 2},
+        {"-qmljsdebugger=port:1234", 1},
+        {"-qwindowgeometry", 2},
+        {"-qwindowicon", 2},
+        {"-qwindowtitle", 2},
+        {"-reverse", 1},
+        {"-session", 2},
         // QGuiApplication on X11.
-        {"-display", 2}, {"-geometry", 2},
+        {"-display", 2},
+        {"-geometry", 2},
         // QApplication.
-        {"-style=fusion", 1}, {"-style", 2}, {"-stylesheet=a.qss", 1}, {"-stylesheet", 2}, {"-widgetcount", 1},
+        {"-style=fusion", 1},
+        {"-style", 2},
+        {"-stylesheet=a.qss", 1},
+        {"-stylesheet", 2},
+        {"-widgetcount", 1},
         {"-testability", 1},
         // Read by Qt 6.4 besides: the debugger's port as a word of its own, and X11's older names.
-        {"-qmljsdebugger", 2}, {"-title", 2}, {"-icon", 2}, {"-name", 2}, {"-visual", 2}, {"-nograb", 1},
+        {"-qmljsdebugger", 2},
+        {"-title", 2},
+        {"-icon", 2},
+        {"-name", 2},
+        {"-visual", 2},
+        {"-nograb", 1},
         {"-dograb", 1},
     };
     for (const Option& option : options) {
@@ -143,7 +160,8 @@ TEST(ToolkitOptions, EveryOptionQtDocumentsIsTheToolkits) {
             if (option.words == 2) {
                 EXPECT_EQ(gui::ToolkitOptionLength(std::vector<const char*>{word}), std::nullopt) << word;
             }
-            EXPECT_EQ(parse({word, "value"}).request(), option.words == 2 ? Request::Play : Request::UsageError)
+            EXPECT_EQ(parse({word, "value"}).request(),
+                      option.words == 2 ? Request::Play : Request::UsageError)
                 << word;
         }
     }

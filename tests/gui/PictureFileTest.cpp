@@ -98,7 +98,8 @@ TEST(Picture, AFileThatDoesNotDecodeIsNilAtItsRequestAndReported) {
         const std::string report = testing::internal::GetCapturedStderr();
         EXPECT_NE(report.find("cannot load " + res.path("Big.png").string() + ": "), std::string::npos)
             << c.what << ": " << report;
-        EXPECT_GT(report.find('\n') - report.rfind(": ", report.find('\n')), 3U) << c.what << ", no reason: " << report;
+        EXPECT_GT(report.find('\n') - report.rfind(": ", report.find('\n')), 3U)
+            << c.what << ", no reason: " << report;
     }
 }
 
