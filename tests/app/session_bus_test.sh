@@ -99,12 +99,16 @@ accessible_application_named() {
         [[ $A11Y_NAME == *Quorvel* ]]
 }
 
-# A healthy bus: Qt's accessibility bridge starts as it would for Orca and gives the
-# application's accessible tree on the accessibility bus.
+# A healthy bus with a screen reader's setting on (as Orca sets it when it starts): Qt's
+# accessibility bridge starts and gives the application's accessible tree on the
+# accessibility bus.
 scenario_accessibility_on_a_healthy_bus() {
     local bus
-    start_shown_within 10 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     bus=$(a11y_bus) || fail "no accessibility bus in the session"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+        fail "the screen reader's setting could not be set"
+    start_shown_within 10
     wait_until 10 game_on_a11y_bus "$bus" || fail "the game did not join the accessibility bus $bus"
     wait_until 10 accessible_application_named "$bus" || fail "the accessible application is named '$A11Y_NAME'"
     wait_until 5 board_window_active || fail "the board window did not take the focus"
