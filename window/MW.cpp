@@ -221,6 +221,7 @@ void MW::Event_Paint(gui::Graphics& /*g*/, const std::vector<gui::Rect>& /*areas
 std::int64_t MW::cellValue(CellIndex cell) const { return Stone(cell)->value; }
 
 void MW::setCellValue(CellIndex cell, std::int64_t value) {
+    const bool changed = Stone(cell)->value != value;
     Stone(cell)->value = value;
     if (value != code(StoneColor::Empty)) {
         m_lastStone = cell;
@@ -228,7 +229,7 @@ void MW::setCellValue(CellIndex cell, std::int64_t value) {
     if (value == code(StoneColor::BlackStone)) {
         m_computerStone = cell;
     }
-    if (m_grid) {
+    if (m_grid && changed) {
         m_grid->cellChanged(static_cast<int>(cell));
     }
 }
