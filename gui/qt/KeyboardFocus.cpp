@@ -125,8 +125,10 @@ void KeyboardFocus::keyTyped() {
             listener.changed(true);
         }
     }
-    if (QWidget* focused = QApplication::focusWidget()) {
-        updateMark(focused->window());
+    for (auto at = m_widgets.constBegin(); at != m_widgets.constEnd(); ++at) {
+        if (at->window) {
+            updateMark(static_cast<QWidget*>(at.key()));
+        }
     }
 }
 
@@ -157,7 +159,7 @@ void KeyboardFocus::updateMark(QWidget* window) {
     }
     QWidget* focused = window->focusWidget();
     const auto entry = m_widgets.constFind(focused);
-    const bool shown = m_inUse && focused && focused->hasFocus() && entry != m_widgets.constEnd() && entry->marked;
+    const bool shown = m_inUse && focused && entry != m_widgets.constEnd() && entry->marked;
     mark->follow(shown ? focused : nullptr);
 }
 
