@@ -26,6 +26,9 @@ QHash<const QObject*, const Accessibility*>& described() {
     return table;
 }
 
+// AT-SPI's name of a button's action, as other toolkits spell it; Qt's own is "Press".
+const QString kPress = QStringLiteral("press");
+
 QString qstring(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -115,7 +118,7 @@ public:
     QStringList actionNames() const override {
         QStringList names;
         if (!isSlider()) {
-            names << pressAction();
+            names << kPress;
         } else {
             names << increaseAction() << decreaseAction();
         }
@@ -125,7 +128,7 @@ public:
         return names;
     }
     void doAction(const QString& name) override {
-        if (name == pressAction() && !isSlider() && m_description.press) {
+        if ((name == kPress || name == pressAction()) && !isSlider() && m_description.press) {
             Dispatch("press", [&] { m_description.press(); });
         } else if ((name == increaseAction() || name == decreaseAction()) && isSlider()) {
             const std::int64_t step = name == increaseAction() ? 1 : -1;
