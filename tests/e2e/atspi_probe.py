@@ -10,6 +10,8 @@ Usage: atspi_probe.py PID COMMAND [ARGS...]
   act NAME ACTION         runs the part's action
   focus SECONDS           for that long, prints the name of each object that takes the
                           focus ("ready" once listening)
+  windows                 the program's windows: role|name
+  text TITLE              every name and text inside the window of that name
 Exit status 1 when the program or the part is not found.
 """
 import sys
@@ -52,9 +54,33 @@ def actions(obj):
     return ",".join(action.getName(i) for i in range(action.nActions))
 
 
+def texts(obj, depth=0):
+    yield obj.name
+    try:
+        text = obj.queryText()
+        yield text.getText(0, text.characterCount)
+    except NotImplementedError:
+        pass
+    if depth < 12:
+        for child in obj:
+            if child is not None:
+                yield from texts(child, depth + 1)
+
+
 def main():
     pid, command, args = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-    window = board_window(application(pid))
+    app = application(pid)
+    if command == "windows":
+        for window in app:
+            print(f"{window.getRoleName()}|{window.name}")
+        return
+    if command == "text":
+        for window in app:
+            if window.name == args[0]:
+                print("\n".join(t for t in texts(window) if t))
+                return
+        sys.exit(f"no window named {args[0]}")
+    window = board_window(app)
     if command == "tree":
         print(f"{window.getRoleName()}|{window.name}")
         for child in window:
