@@ -195,7 +195,7 @@ bool MW::Event_KeyDown(const gui::KeyPress& key) {
         return true;
     }
     // Keys typed while nothing has the focus are the board's.
-    if (m_grid && !key.control && !key.alt && (isArrow(key.key) || isPush(key))) {
+    if (m_grid && !m_grid->hasFocus() && !key.control && !key.alt && (isArrow(key.key) || isPush(key))) {
         m_grid->setFocus();
         return Board_KeyDown(key);
     }

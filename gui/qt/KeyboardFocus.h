@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -74,8 +73,6 @@ private:
     };
     std::vector<Listener> m_listeners;
     bool m_inUse = false;
-    bool m_watching = false;
-    QPoint m_pointer{-1, -1};
 };
 
 } // namespace gui
