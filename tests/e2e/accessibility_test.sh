@@ -89,22 +89,25 @@ scenario_press_on_reset_starts_a_new_game() {
     expect_line "$(probe tree)" "label|黒が先手です|enabled,sensitive|"
 }
 
-help_window_named() { probe windows | grep -q "|$1\$"; }
-about_shown() { probe windows | grep -q '|Quorvel$'; }
+# Each reads the whole answer before looking at it: grep -q would stop reading early.
+help_window_named() { grep -q "|$1\$" <<<"$(probe windows)"; }
+about_shown() { grep -q '|Quorvel$' <<<"$(probe windows)"; }
+window_reads() { grep -q "$2" <<<"$(probe text "$1")"; }
 
 # The help book opens with Ctrl+?, the About panel from the menus that the Menu key
 # opens; both read as they are.
 scenario_help_and_about_are_read() {
     xdotool key ctrl+question
     wait_until 10 help_window_named "Quorvel ヘルプ" || fail "no help window: $(probe windows)"
-    probe text "Quorvel ヘルプ" | grep -q "キーボード" || fail "the help's keyboard section is not read: $(probe text "Quorvel ヘルプ" | head)"
+    wait_until 5 window_reads "Quorvel ヘルプ" "キーボードで遊ぶ" ||
+        fail "the help's keyboard section is not read: $(sed -n 1,3p <<<"$(probe text "Quorvel ヘルプ")")"
     xdotool key Escape
     xdotool windowactivate --sync "$WID"
     xdotool key Menu
     nap 0.5
     xdotool key --delay 150 Up Right Down Return
     wait_until 10 about_shown || fail "no About panel: $(probe windows)"
-    probe text Quorvel | grep -q "Quorvel" || fail "the About panel reads nothing"
+    wait_until 5 window_reads Quorvel "Version [0-9]" || fail "the About panel does not read its version: $(probe text Quorvel)"
 }
 
 # Orca speaks the cell, then the status text the move brings, with the computer's stone.
@@ -116,11 +119,13 @@ scenario_orca_speaks_the_move_and_the_status() {
     track_pid "$orca"
     wait_until 20 screen_reader_on || fail "Orca did not start: $(tail "$E2E_TMP/orca.log")"
     start_game "$BINARY"
+    # Orca writes its log in blocks, so what it has said is known for sure only once it
+    # has ended: it is given time to take in the window and the move, then ended.
     wait_until 10 speech_ready || true
-    nap 2
+    nap 3
     xdotool key --delay 300 Right Right space
     wait_until 5 board_shows 113 2 2 || fail "no white stone on 113 (I8): $BOARD"
-    nap 2
+    nap 3
     kill "$orca"
     wait_until 10 process_gone "$orca" || fail "Orca did not end"
     local speech
