@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 namespace gui {
 
 struct Accessibility;
-class CellGridWidget;
 
 // What screen readers read of our windows, through Qt's accessibility interfaces and
 // its AT-SPI bridge. Qt asks the factory for an interface only when an assistive
@@ -25,13 +22,5 @@ class CellGridWidget;
 void InstallAccessibilityFactory();
 // The description the factory reads for that widget; it lives as long as the widget.
 void DescribeWidget(QWidget* widget, const Accessibility& description);
-
-namespace AccessibleGrid {
-// The cursor moved to the cell while the grid has the focus.
-void focusCell(CellGridWidget* grid, int cell);
-void cellRenamed(CellGridWidget* grid, int cell);
-// A message that is read as the focus moving onto it.
-void announce(CellGridWidget* grid, const QString& message);
-} // namespace AccessibleGrid
 
 } // namespace gui

@@ -4,6 +4,7 @@
 #include "gui/EventDispatch.h"
 #include "gui/TabStop.h"
 #include "gui/Window.h"
+#include "gui/qt/AccessibleGrid.h"
 #include "gui/qt/AccessibleWidgets.h"
 #include "gui/qt/FocusMark.h"
 #include "gui/qt/KeyboardFocus.h"

@@ -143,8 +143,10 @@ void KeyboardFocus::pointerUsed() {
             listener.changed(false);
         }
     }
-    for (FocusMark* mark : std::as_const(m_marks)) {
-        mark->follow(nullptr);
+    for (const QPointer<FocusMark>& mark : std::as_const(m_marks)) {
+        if (mark) {
+            mark->follow(nullptr);
+        }
     }
 }
 
@@ -153,7 +155,7 @@ void KeyboardFocus::updateMark(QWidget* window) {
     if (known == m_widgets.constEnd() || !known->window) {
         return;
     }
-    FocusMark*& mark = m_marks[window];
+    QPointer<FocusMark>& mark = m_marks[window];
     if (!mark) {
         mark = new FocusMark(window);
     }

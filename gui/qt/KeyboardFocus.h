@@ -66,7 +66,7 @@ private:
         bool window = false;
     };
     QHash<QObject*, Entry> m_widgets;
-    QHash<QObject*, FocusMark*> m_marks; // per top-level widget
+    QHash<QObject*, QPointer<FocusMark>> m_marks; // per top-level widget
     struct Listener {
         QPointer<QObject> context;
         std::function<void(bool)> changed;

@@ -120,14 +120,16 @@ scenario_orca_speaks_the_move_and_the_status() {
     wait_until 20 screen_reader_on || fail "Orca did not start: $(tail "$E2E_TMP/orca.log")"
     start_game "$BINARY"
     # Orca writes its log in blocks, so what it has said is known for sure only once it
-    # has ended: it is given time to take in the window and the move, then ended.
+    # has shut down: it is given time to take in the window and the move first.
     wait_until 10 speech_ready || true
     nap 3
     xdotool key --delay 300 Right Right space
     wait_until 5 board_shows 113 2 2 || fail "no white stone on 113 (I8): $BOARD"
     nap 3
+    # Its shutdown flushes the log. Orca answers a signal only when an event wakes it,
+    # so a lone Shift, which nothing acts on, is typed until it has shut down.
     kill "$orca"
-    wait_until 10 process_gone "$orca" || fail "Orca did not end"
+    wait_until --every 0.5 15 orca_shut_down || fail "Orca did not shut down"
     local speech
     speech=$(grep -a "SPEECH OUTPUT:" "$E2E_TMP/orca.txt" | sed "s/.*SPEECH OUTPUT: '//; s/'.*//")
     grep -qE "^I8 白。マック: [A-O][0-9]+。白番ですよ1?！！" <<<"$speech" ||
@@ -137,6 +139,11 @@ scenario_orca_speaks_the_move_and_the_status() {
 screen_reader_on() {
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled 2>/dev/null | grep -q true
+}
+orca_shut_down() {
+    grep -aq "ORCA: Shutdown complete" "$E2E_TMP/orca.txt" && return 0
+    xdotool key shift
+    return 1
 }
 speech_ready() { grep -aq "SPEECH OUTPUT: '盤" "$E2E_TMP/orca.txt" 2>/dev/null; }
 
