@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gui/Accessibility.h"
 #include "gui/Control.h"
+#include "gui/KeyPress.h"
 #include "gui/MouseCursor.h"
 
 #include <cstdint>
@@ -70,6 +72,19 @@ public:
     std::function<void(RectControl&)> MouseEnter;
     std::function<void(RectControl&)> MouseExit;
 
+    // Keyboard use, off by default. A focusable control takes the keyboard focus by
+    // Tab and Shift+Tab, shows a focus mark while the keyboard is in use, and raises
+    // KeyDown for each key typed while it has the focus; answering false passes the
+    // key on to its window.
+    void setFocusable(bool focusable);
+    bool Focusable() const { return m_focusable; }
+    std::function<bool(RectControl&, const KeyPress&)> KeyDown;
+
+    // What assistive technologies are told of the control; a control without a
+    // description is left out of what they read.
+    void setAccessibility(Accessibility description);
+    const Accessibility* accessibility() const { return m_accessibility.get(); }
+
 protected:
     // Raise MouseEnter and MouseExit; the control's Qt widget calls them.
     virtual void Event_MouseEnter();
@@ -100,6 +115,8 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     gui::MouseCursor m_cursor = gui::MouseCursor::StandardPointer;
+    bool m_focusable = false;
+    std::unique_ptr<Accessibility> m_accessibility;
 };
 
 } // namespace gui

@@ -3,11 +3,13 @@
 #include "gui/Color.h"
 #include "gui/ControlOwner.h"
 #include "gui/Graphics.h"
+#include "gui/KeyPress.h"
 #include "gui/MouseCursor.h"
 #include "gui/NativeWindow.h"
 #include "gui/Picture.h"
 #include "gui/Ref.h"
 #include "gui/Surface.h"
+#include "gui/TabStop.h"
 
 #include <cstdint>
 #include <memory>
@@ -133,6 +135,12 @@ public:
     void Event_MouseDrag(std::int64_t x, std::int64_t y) override;
     void Event_MouseUp(std::int64_t x, std::int64_t y) override;
     void Event_Paint(gui::Graphics& g, const std::vector<Rect>& areas) override;
+    // A key typed in the window that no focused control took; true when handled.
+    virtual bool Event_KeyDown(const KeyPress& /*key*/) { return false; }
+
+    // The order in which Tab moves the keyboard focus through the window's focusable
+    // parts (see RectControl::setFocusable); Shift+Tab goes the other way.
+    void setTabOrder(const std::vector<TabStop>& stops);
 
 protected:
     virtual void Layout() {}

@@ -87,3 +87,18 @@ void CustomSulider::SliderHeadCV_MouseDrag(gui::Canvas& knob, std::int64_t x, st
         ValueChange(*this);
     }
 }
+
+std::int64_t CustomSulider::KnobOffset() const {
+    return SliderHeadCV->Left() - SliderLineCV->Left();
+}
+
+void CustomSulider::MoveKnobTo(std::int64_t offset) {
+    gui::Canvas& knob = *SliderHeadCV;
+    gui::Canvas& track = *SliderLineCV;
+    const std::int64_t last = track.Width() - knob.Width();
+    knob.setLeft(track.Left() + (offset < 0 ? 0 : offset > last ? last : offset));
+    Value = knob.Left() - track.Left();
+    if (ValueChange) {
+        ValueChange(*this);
+    }
+}

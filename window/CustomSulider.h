@@ -25,6 +25,12 @@ public:
     void SliderHeadCV_MouseDrag(gui::Canvas& knob, std::int64_t x, std::int64_t y);
     bool SliderLineCV_MouseDown(gui::Canvas& track, std::int64_t x, std::int64_t y);
 
+    // The knob's offset from the track's left edge, 0 .. 80.
+    std::int64_t KnobOffset() const;
+    // Puts the knob at that offset, kept on the track, as a drag step that ends there
+    // would: Value follows and ValueChange is raised.
+    void MoveKnobTo(std::int64_t offset);
+
 protected:
     void Layout() override;
     void CreateControls() override;

@@ -190,6 +190,7 @@ void MW::Event_Open() {
     setBackColor(gui::RGB(0, 0, 0, 255));
     OpenGame();
     setMouseCursor(gui::MouseCursor::FingerPointer);
+    setUpKeyboard();
 }
 
 void MW::Event_Close() {}
@@ -219,7 +220,19 @@ void MW::Event_Paint(gui::Graphics& /*g*/, const std::vector<gui::Rect>& /*areas
 
 std::int64_t MW::cellValue(CellIndex cell) const { return Stone(cell)->value; }
 
-void MW::setCellValue(CellIndex cell, std::int64_t value) { Stone(cell)->value = value; }
+void MW::setCellValue(CellIndex cell, std::int64_t value) {
+    const bool changed = Stone(cell)->value != value;
+    Stone(cell)->value = value;
+    if (value != code(StoneColor::Empty)) {
+        m_lastStone = cell;
+    }
+    if (value == code(StoneColor::BlackStone)) {
+        m_computerStone = cell;
+    }
+    if (m_grid && changed) {
+        m_grid->cellChanged(static_cast<int>(cell));
+    }
+}
 
 void MW::setCellBackdrop(CellIndex cell, CellPicture picture) {
     switch (picture) {
@@ -237,7 +250,10 @@ void MW::setCellBackdrop(CellIndex cell, CellPicture picture) {
 
 void MW::refreshCell(CellIndex cell) { Stone(cell)->Refresh(true); }
 
-void MW::setStatusText(std::string_view text) { Lavels(0)->setText(std::string(text)); }
+void MW::setStatusText(std::string_view text) {
+    Lavels(0)->setText(std::string(text));
+    m_statusChange = std::string(text);
+}
 
 void MW::playSound(SoundName sound) {
     switch (sound) {

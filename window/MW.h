@@ -2,15 +2,20 @@
 
 #include "engine/BoardView.h"
 #include "engine/GameEngine.h"
+#include "gui/CellGrid.h"
 #include "gui/ControlArray.h"
 #include "gui/Label.h"
 #include "gui/Timer.h"
 #include "gui/Window.h"
+#include "window/BoardCursor.h"
 #include "window/ButtonCanvas.h"
 #include "window/CustomSulider.h"
 #include "window/StoneCV.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The board window: a 650 × 680 window without a title bar holding the board picture,
@@ -67,11 +72,36 @@ public:
     void Event_MouseUp(std::int64_t x, std::int64_t y) override;
     void Event_Paint(gui::Graphics& g, const std::vector<gui::Rect>& areas) override;
 
+    // Playing by keyboard (MWKeys.cpp). The board's cursor and its keys; a focused
+    // button is pushed with Space or Return; the slider moves with the arrows, Home and
+    // End; Ctrl+N starts a new game as the reset button does.
+    const BoardCursor& Cursor() const { return m_cursor; }
+    bool Board_KeyDown(const gui::KeyPress& key);
+    bool BCanvas_KeyDown(ButtonCanvas& button, const gui::KeyPress& key);
+    bool CustomSulider1_KeyDown(CustomSulider& slider, const gui::KeyPress& key);
+    bool Event_KeyDown(const gui::KeyPress& key) override;
+    // What a screen reader reads for a cell: its coordinate (columns A to O from the
+    // left, rows 1 to 15 from the bottom) and what lies on it, e.g. "H8 黒".
+    std::string CellName(CellIndex cell) const;
+
 protected:
     void Layout() override;
     void CreateControls() override;
 
 private:
+    void setUpKeyboard();
+    void pushButton(ButtonCanvas& button);
+    void showCursor();
+    // Has a screen reader say what the last turn or new game changed: the pressed
+    // cell, the computer's stone and the new status text.
+    void speakChanges(std::optional<CellIndex> pressed);
+
+    BoardCursor m_cursor;
+    std::unique_ptr<gui::CellGrid> m_grid;
+    std::optional<CellIndex> m_lastStone;      // the last stone placed, for the cursor
+    std::optional<CellIndex> m_computerStone;  // black's stone since the last speech
+    std::optional<std::string> m_statusChange; // the status text since the last speech
+
     void createCell(std::int64_t i);
     void createButton(std::int64_t index, std::int64_t left, std::int64_t top, std::int64_t width,
                       std::int64_t height, gui::Ref<gui::Picture> picture);

@@ -44,7 +44,9 @@ constexpr std::array<gui::Ref<gui::Picture> (*)(), 5> kPoofFrames{poof0, poof1, 
 
 // A press on a cell is a whole turn; the engine decides everything.
 bool MW::Stone_MouseDown(StoneCV& cell, std::int64_t x, std::int64_t y) {
-    return GameEngine::Stone_MouseDown(cell.Index(), x, y);
+    const bool kept = GameEngine::Stone_MouseDown(cell.Index(), x, y);
+    speakChanges(cell.Index());
+    return kept;
 }
 
 void MW::Stone_MouseDrag(StoneCV& /*cell*/, std::int64_t /*x*/, std::int64_t /*y*/) {}
@@ -94,6 +96,7 @@ void MW::BCanvas_MouseUp(ButtonCanvas& button, std::int64_t /*x*/, std::int64_t 
     }
     NewGame();
     button.setBackdrop(WoodButton0());
+    speakChanges(std::nullopt);
 }
 
 void MW::CustomSulider1_Open(CustomSulider& slider) {

@@ -306,3 +306,26 @@ quit_game() {
     xdotool key --window "$WID" ctrl+q
     wait_until 5 game_ended
 }
+
+# start_accessibility_bus: the accessibility bus of a desktop session, reached through
+# this session's bus as a screen reader and the toolkits reach it: at-spi-bus-launcher,
+# which runs the bus, and at-spi2-registryd, which keeps the applications' tree on it.
+start_accessibility_bus() {
+    start_session_bus
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/at-spi-bus.log" 2>&1 &
+    track_pid $!
+    wait_until 10 accessibility_bus_address || fail "no accessibility bus: $(cat "$E2E_TMP/at-spi-bus.log")"
+    /usr/libexec/at-spi2-registryd >"$E2E_TMP/at-spi-registry.log" 2>&1 &
+    track_pid $!
+    wait_until 10 accessibility_registry_answers ||
+        fail "no accessibility registry: $(cat "$E2E_TMP/at-spi-registry.log")"
+}
+accessibility_bus_address() {
+    A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+        tr -d ' ')
+    [ -n "$A11Y_BUS" ]
+}
+accessibility_registry_answers() {
+    dbus-send --bus="$A11Y_BUS" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:ChildCount >/dev/null 2>&1
+}
