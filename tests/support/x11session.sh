@@ -225,10 +225,20 @@ start_x() {
     fi
 }
 
+# The game's shown windows, one id a line. The game may run as the child of the
+# command the session started (strace starts it so, since Yama's ptrace_scope=1 lets
+# a tracer trace only its descendants): its windows then carry the child's PID.
+game_window_ids() {
+    local pid
+    for pid in "$GAME_PID" $(pgrep -P "$GAME_PID" || true); do
+        xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true
+    done
+}
+
 # The game's shown windows of the given size, one id a line.
 game_windows_of_size() {
     local w
-    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
+    game_window_ids | while read -r w; do
         [ "$(window_size "$w")" = "$1" ] && echo "$w"
     done || true
 }
