@@ -98,18 +98,18 @@ thick_smoke() {
 puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
 
 # Plays until the computer wins (moves from choose_move.awk), then judges the puff:
-# smoke over the board, and the board around the smoke, at the place of the computer's
-# five, 500, 20 from the board's corner. It stays above and leaves the focus with the
-# board. Once it is gone, the board shows the computer's five.
+# smoke over the board, and the board around the smoke. It stays above and leaves the
+# focus with the board. Once it is gone, the board shows how the computer won, and the
+# puff was at that ending's place from the board's corner: 500, 20 for the computer's
+# five, 325, 340 for the user's overline (which the computer wins too).
 scenario_computer_wins_with_puff() {
-    local ox oy ending
+    local ox oy place ending
     play_until_the_computer_wins "$HERE/choose_move.awk" poof_shown
     SMOKE=0
     wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
     puff_shows_board "$OUT/puff.png" "$PUFF_X" "$PUFF_Y" "$PoofSize"
     read -r ox oy < <(window_origin)
-    [ "$((PUFF_X - ox)) $((PUFF_Y - oy))" = "500 20" ] ||
-        fail "the puff is at $((PUFF_X - ox)), $((PUFF_Y - oy)) of the board, not at the computer's five"
+    place="$((PUFF_X - ox)) $((PUFF_Y - oy))"
     # The window manager marks the window a moment after it shows; the focus is judged
     # once it has.
     wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
@@ -117,7 +117,11 @@ scenario_computer_wins_with_puff() {
     wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
     BOARD=$(read_board)
     ending=$(game_ending "$BOARD")
-    [ "$ending" = "computer's five" ] || fail "the game ended in ${ending:-no ending}, not the computer's five: $BOARD"
+    case "$ending" in
+    "computer's five") [ "$place" = "500 20" ] || fail "the puff of the computer's five is at $place of the board" ;;
+    "user's overline") [ "$place" = "325 340" ] || fail "the puff of the user's overline is at $place of the board" ;;
+    *) fail "the puff was shown but the game ended in ${ending:-no ending}: $BOARD" ;;
+    esac
 }
 
 # After the end a press on a free cell next to a white stone, a move during play,
