@@ -105,15 +105,18 @@ puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STA
 scenario_computer_wins_with_puff() {
     local ox oy place ending
     play_until_the_computer_wins "$HERE/choose_move.awk" poof_shown
+    # Judged first, while the puff is surely shown: the window manager drops the state
+    # of a window that is hidden, and the smoke's pictures take a while to read on a
+    # loaded machine. The window manager marks the window a moment after it shows; the
+    # focus is judged once it has.
+    PUFF=$(poof_window)
+    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
+    board_window_active || fail "the puff window took the focus"
     SMOKE=0
     wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
     puff_shows_board "$OUT/puff.png" "$PUFF_X" "$PUFF_Y" "$PoofSize"
     read -r ox oy < <(window_origin)
     place="$((PUFF_X - ox)) $((PUFF_Y - oy))"
-    # The window manager marks the window a moment after it shows; the focus is judged
-    # once it has.
-    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
-    board_window_active || fail "the puff window took the focus"
     wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
     BOARD=$(read_board)
     ending=$(game_ending "$BOARD")
