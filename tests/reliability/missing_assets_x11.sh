@@ -2,8 +2,9 @@
 # The real program with one picture or sound missing, in a real window: for each of
 # the 21 assets, a copy of the build's layout (bin/quorvel beside Resources/) without
 # that file. The program must show its board, survive a refused press and make a move
-# that the computer answers, and end with status 0 on Ctrl+Q; only a missing Boo or
-# Pchin may be reported, as an unhandled NilObjectException of the press that plays it.
+# that the computer answers, and end with status 0 on Ctrl+Q. It names the missing
+# file on stderr, and says nothing more but, for a missing Boo or Pchin, an unhandled
+# NilObjectException of the press that plays it.
 # Usage: missing_assets_x11.sh path/to/quorvel
 set -euo pipefail
 BINARY=$(readlink -f "$1")
@@ -54,6 +55,9 @@ scenario_without() {
     Boo.aiff | Pchin.aiff) expected="Unhandled NilObjectException in MouseDown" ;;
     esac
     [ "$reports" = "$expected" ] || fail "reports '${reports}', expected '${expected}'"
+    # Nothing else is said but the missing file, named once.
+    local missing="quorvel: cannot load $root/Resources/$asset: no such file"
+    game_reported_nothing "${missing//./\\.}" ${expected:+"$expected"}
 }
 
 start_x
