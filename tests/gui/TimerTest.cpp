@@ -81,8 +81,9 @@ TEST(Timer, SettingTheSameModeAgainKeepsTheRhythm) {
 
     const qint64 afterSetting = w.ticks[1] - setAgainAt;
     EXPECT_GE(afterSetting, 0);
-    EXPECT_LT(afterSetting, kPeriod * 3 / 4) << "setting mode 2 again restarted the period: the tick came "
-                                             << afterSetting << " ms after it, " << w.ticks[1] << " ms after the start";
+    EXPECT_LT(afterSetting, kPeriod * 3 / 4)
+        << "setting mode 2 again restarted the period: the tick came " << afterSetting << " ms after it, "
+        << w.ticks[1] << " ms after the start";
 }
 
 TEST(Timer, ModeOneFiresOnceAndFallsBackToOff) {

@@ -286,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {120, 110},
                   true,
                   {}},
-        PressCase{"a label in a container gives its press to the container", {40, 110}, {150, 150}, true, {}, 1},
+        PressCase{
+            "a label in a container gives its press to the container", {40, 110}, {150, 150}, true, {}, 1},
         PressCase{"a container's own area takes the press", {67, 127}, {150, 150}, true, {}, 1},
         PressCase{"a canvas without handlers takes the press too", {15, 105}, {16, 106}, true, {}}),
     [](const auto& info) { return std::to_string(info.index); });

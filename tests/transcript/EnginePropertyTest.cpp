@@ -164,15 +164,17 @@ private:
         return std::uniform_int_distribution<std::int64_t>(lo, hi)(m_random);
     }
 
-    // The longest line of the colour through an empty cell once that colour stands on it.
-    std::int64_t lineThrough(CellIndex k, std::int64_t colour) const {
-        static constexpr std::array<std::array<std::int64_t, 2>, 4> kDirections{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
+    // The longest line of the color through an empty cell once that color stands on it.
+    std::int64_t lineThrough(CellIndex k, std::int64_t color) const {
+        static constexpr std::array<std::array<std::int64_t, 2>, 4> kDirections{
+            {{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
         std::int64_t longest = 0;
         for (const auto& [dr, dc] : kDirections) {
             std::int64_t length = 1;
             for (const std::int64_t sign : {1, -1}) {
                 for (std::int64_t r = k / 15 + sign * dr, c = k % 15 + sign * dc;
-                     r >= 0 && r < 15 && c >= 0 && c < 15 && m_board.values[static_cast<std::size_t>(r * 15 + c)] == colour;
+                     r >= 0 && r < 15 && c >= 0 && c < 15 &&
+                     m_board.values[static_cast<std::size_t>(r * 15 + c)] == color;
                      r += sign * dr, c += sign * dc) {
                     ++length;
                 }
@@ -460,9 +462,9 @@ TEST(EngineProperty, SeededRandomGamesKeepTheBoardConsistentAndProgress) {
     // run of the same number of games: about 7 accepted stones a game, all answered but
     // the winning ones, and at a thousand games 60 user fives, 4 overlines and 880
     // computer fives.)
-    const std::int64_t accepted = tally.of(WayOut::Move) + tally.of(WayOut::Defence) + tally.of(WayOut::NoAnswer) +
-                                  tally.of(WayOut::UserFive) + tally.of(WayOut::UserOverline) +
-                                  tally.of(WayOut::MacFive);
+    const std::int64_t accepted = tally.of(WayOut::Move) + tally.of(WayOut::Defence) +
+                                  tally.of(WayOut::NoAnswer) + tally.of(WayOut::UserFive) +
+                                  tally.of(WayOut::UserOverline) + tally.of(WayOut::MacFive);
     const std::string counts = "over " + std::to_string(games) + " games: " + std::to_string(accepted) +
                                " stones accepted, " + std::to_string(tally.macStones) + " answered, " +
                                std::to_string(tally.of(WayOut::Refused)) + " refused, endings " +
@@ -477,10 +479,9 @@ TEST(EngineProperty, SeededRandomGamesKeepTheBoardConsistentAndProgress) {
     // An overline takes a few hundred games to come; fewer games (a quick run by hand)
     // are not asked to reach every ending.
     if (games >= 1000) {
-        const std::pair<WayOut, const char*> endings[] = {
-            {WayOut::UserFive, "the user's five"},
-            {WayOut::UserOverline, "the user's overline"},
-            {WayOut::MacFive, "the computer's five"}};
+        const std::pair<WayOut, const char*> endings[] = {{WayOut::UserFive, "the user's five"},
+                                                          {WayOut::UserOverline, "the user's overline"},
+                                                          {WayOut::MacFive, "the computer's five"}};
         for (const auto& [ending, name] : endings) {
             EXPECT_GE(tally.of(ending), games / 1000) << "too few games ended in " << name << ", " << counts;
         }
