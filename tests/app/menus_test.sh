@@ -11,7 +11,7 @@ source "$(dirname "$0")/../support/x11session.sh"
 
 # The game's shown windows other than the board, one "id override-redirect name" a line.
 other_windows() {
-    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
+    game_window_ids | while read -r w; do
         [ "$w" = "$WID" ] && continue
         local redirect
         redirect=$(xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect State:/ {print $4}')

@@ -31,8 +31,10 @@ scaled_board_shown() {
 capture() { # FILE LEFT TOP WIDTH HEIGHT, in the window's logical pixels
     local ox oy
     read -r ox oy < <(window_origin)
+    # A failed import must not leave an older capture in the file to be compared.
+    rm -f "$1"
     import -window root -crop "$(($4 * SCALE))x$(($5 * SCALE))+$((ox + $2 * SCALE))+$((oy + $3 * SCALE))" \
-        +repage "$1"
+        +repage "$1" || fail "import could not capture the screen into $1"
 }
 capture_cell() { capture "$1" "$(cell_left "$2")" "$(cell_top "$2")" "$CellSize" "$CellSize"; }
 cell_left() { echo $((BoardLeft + CellSize * ($1 % Columns))); }
@@ -46,19 +48,30 @@ expected() {
     k=$(($(identify -format %w "png:$RESOURCES/$background") / WindowWidth))
     local -a over=()
     [ -z "$stone" ] || over=("png:$RESOURCES/$stone" -geometry "+$((left * k))+$((top * k))" -composite)
+    rm -f "$file"
     convert "png:$RESOURCES/$background" "${over[@]}" \
         -crop "$((width * k))x$((height * k))+$((left * k))+$((top * k))" +repage \
-        -filter point -resize "$((SCALE / k * 100))%" "$file"
+        -filter point -resize "$((SCALE / k * 100))%" "$file" || fail "convert could not make $file"
 }
 expected_cell() { expected "$1" "$2" "$3" "$(cell_left "$4")" "$(cell_top "$4")" "$CellSize" "$CellSize"; }
 
-# The largest difference of any channel of any pixel, in percent.
-difference() {
-    compare -metric PAE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/' | awk '{printf "%d", $1 * 100 + 0.5}'
+# measure_difference FILE EXPECTED: sets DIFFERENCE to the largest difference of any
+# channel of any pixel, in percent. When no difference can be measured the scenario
+# fails: a file that cannot be read, pictures of different sizes (compare would look
+# for the smaller inside the larger, and answer 0 where it fits), or compare failing
+# (status 2, a message in place of the metric).
+measure_difference() {
+    local sizes out status=0
+    sizes=$(identify -format '%wx%h\n' "$1" "$2" 2>&1) || fail "identify could not read $1 or $2: $sizes"
+    [ "$(sort -u <<<"$sizes" | wc -l)" -eq 1 ] || fail "$1 and $2 differ in size: $(tr '\n' ' ' <<<"$sizes")"
+    out=$(compare -metric PAE "$1" "$2" null: 2>&1) || status=$?
+    [ "$status" -le 1 ] && [[ $out =~ ^[0-9.e+-]+\ \(([0-9.e+-]+)\)$ ]] ||
+        fail "compare could not compare $1 with $2 (status $status): $out"
+    DIFFERENCE=$(awk -v f="${BASH_REMATCH[1]}" 'BEGIN {printf "%d", f * 100 + 0.5}')
 }
 # shows FILE EXPECTED [PERCENT]: answers whether they differ by at most PERCENT (2).
 shows() {
-    DIFFERENCE=$(difference "$1" "$2")
+    measure_difference "$1" "$2"
     [ "$DIFFERENCE" -le "${3:-2}" ]
 }
 
@@ -82,7 +95,7 @@ play_and_compare() { # BACKGROUND BLACK WHITE
     capture "$E2E_TMP/grid.png" 505 500 120 120
     expected "$E2E_TMP/grid-want.png" "$1" "" 505 500 120 120
     shows "$E2E_TMP/grid.png" "$E2E_TMP/grid-want.png" || fail "the grid is not $1's (off by $DIFFERENCE %)"
-    import -window "$WID" "$OUT/scale-$SCALE.png"
+    import -window "$WID" "$OUT/scale-$SCALE.png" || fail "import could not capture the board window"
 }
 
 scenario_sharp_pictures_at_scale_2() {
@@ -112,10 +125,10 @@ scenario_missing_sharp_stone_falls_back_silently() {
     capture_cell "$E2E_TMP/got.png" 112
     expected_cell "$E2E_TMP/want.png" Backpicture@2x.png "" 112
     convert "$E2E_TMP/want.png" \( "png:$RESOURCES/Black.png" -filter point -resize 200% \) -composite \
-        "$E2E_TMP/want.png"
+        "$E2E_TMP/want.png" || fail "convert could not lay Black.png over the board"
     shows "$E2E_TMP/got.png" "$E2E_TMP/want.png" 12 || fail "cell 112 is not Black.png enlarged (off by $DIFFERENCE %)"
     quit_game || fail "Ctrl+Q did not end the program"
-    [ ! -s "$E2E_TMP/game.log" ] || fail "the program reported: $(cat "$E2E_TMP/game.log")"
+    game_reported_nothing
 }
 
 puff_window() { game_windows_of_size "$((PoofSize * SCALE))x$((PoofSize * SCALE))" | head -1; }
@@ -125,12 +138,16 @@ smoke_seen() {
     local puff
     puff=$(puff_window)
     [ -n "$puff" ] || return 1
-    import -window root "$OUT/puff-$SCALE.png"
+    rm -f "$OUT/puff-$SCALE.png"
+    import -window root "$OUT/puff-$SCALE.png" || fail "import could not capture the screen"
     read -r PUFF_X PUFF_Y < <(window_origin "$puff")
     SMOKE=$(convert "$OUT/puff-$SCALE.png" -crop "$((PoofSize * SCALE))x$((PoofSize * SCALE))+$PUFF_X+$PUFF_Y" \
-        +repage -fx "r > 0.85 && g > 0.85 && b > 0.85" -format "%[fx:int(mean * w * h)]" info:)
+        +repage -fx "r > 0.85 && g > 0.85 && b > 0.85" -format "%[fx:int(mean * w * h)]" info:) ||
+        fail "convert could not count the smoke's pixels"
     [ "$SMOKE" -gt $((300 * SCALE * SCALE)) ]
 }
+
+puff_gone() { ! puff_shown; }
 
 # Played to the computer's win at scale 2: the puff of smoke is twice the size, at the
 # place it takes at scale 1 counted in the window's pixels, with smoke as white as its
@@ -138,7 +155,7 @@ smoke_seen() {
 # compositor).
 scenario_puff_at_scale_2() {
     start_scaled_game 2 "$BINARY"
-    local ox oy
+    local ox oy place ending
     # The first move beside the centre, as a player opens; then the move chooser's.
     click_cell 113
     wait_until 5 board_differs "$(opening_board)" || fail "the first move was not answered"
@@ -146,15 +163,21 @@ scenario_puff_at_scale_2() {
     SMOKE=0
     wait_until 1 smoke_seen || fail "no smoke was seen in the puff window ($SMOKE white pixels)"
     read -r ox oy < <(window_origin)
-    # At the computer's five (500, 20) from the board's corner, after an overline (325, 340).
-    case "$(((PUFF_X - ox) / SCALE)) $(((PUFF_Y - oy) / SCALE))" in
-    "500 20" | "325 340") ;;
-    *) fail "the puff is at $(((PUFF_X - ox) / SCALE)), $(((PUFF_Y - oy) / SCALE)) of the board" ;;
-    esac
+    place="$(((PUFF_X - ox) / SCALE)) $(((PUFF_Y - oy) / SCALE))"
     puff_shows_board "$OUT/puff-$SCALE.png" "$PUFF_X" "$PUFF_Y" $((PoofSize * SCALE))
+    # Which ending the game reached, read from the board once the puff is gone: the
+    # computer's five puffs at (500, 20) from the board's corner, the user's overline
+    # at (325, 340).
+    wait_until 5 puff_gone || fail "the puff window is still shown after its last frame"
+    ending=$(game_ending "$(read_board)")
+    case "$ending" in
+    "computer's five") [ "$place" = "500 20" ] || fail "the puff of the computer's five is at $place of the board" ;;
+    "user's overline") [ "$place" = "325 340" ] || fail "the puff of the user's overline is at $place of the board" ;;
+    *) fail "the puff is shown but the board shows no ending: $(read_board)" ;;
+    esac
     quit_game || fail "Ctrl+Q did not end the program"
     # The puff's window is shaped in device pixels through X directly: no X error.
-    [ ! -s "$E2E_TMP/game.log" ] || fail "the program reported: $(cat "$E2E_TMP/game.log")"
+    game_reported_nothing
 }
 
 start_x --screen 2560x2048x24

@@ -99,22 +99,37 @@ puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STA
 
 # Plays until the computer wins (moves from choose_move.awk), then judges the puff:
 # smoke over the board, and the board around the smoke. It stays above and leaves the
-# focus with the board.
+# focus with the board. Once it is gone, the board shows how the computer won, and the
+# puff was at that ending's place from the board's corner: 500, 20 for the computer's
+# five, 325, 340 for the user's overline (which the computer wins too).
 scenario_computer_wins_with_puff() {
+    local ox oy place ending
     play_until_the_computer_wins "$HERE/choose_move.awk" poof_shown
+    # Judged first, while the puff is surely shown: the window manager drops the state
+    # of a window that is hidden, and the smoke's pictures take a while to read on a
+    # loaded machine. The window manager marks the window a moment after it shows; the
+    # focus is judged once it has.
+    PUFF=$(poof_window)
+    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
+    board_window_active || fail "the puff window took the focus"
     SMOKE=0
     wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
     puff_shows_board "$OUT/puff.png" "$PUFF_X" "$PUFF_Y" "$PoofSize"
-    # The window manager marks the window a moment after it shows; the focus is judged
-    # once it has.
-    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
-    board_window_active || fail "the puff window took the focus"
+    read -r ox oy < <(window_origin)
+    place="$((PUFF_X - ox)) $((PUFF_Y - oy))"
+    wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
+    BOARD=$(read_board)
+    ending=$(game_ending "$BOARD")
+    case "$ending" in
+    "computer's five") [ "$place" = "500 20" ] || fail "the puff of the computer's five is at $place of the board" ;;
+    "user's overline") [ "$place" = "325 340" ] || fail "the puff of the user's overline is at $place of the board" ;;
+    *) fail "the puff was shown but the game ended in ${ending:-no ending}: $BOARD" ;;
+    esac
 }
 
-# After the end the puff goes away after its last frame and a press on a free cell next
-# to a white stone, a move during play, changes nothing.
+# After the end a press on a free cell next to a white stone, a move during play,
+# changes nothing.
 scenario_clicks_ignored_after_end() {
-    wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
     local board move
     board=$(read_board)
     move=$(awk -f "$HERE/choose_move.awk" <<<"$board")
@@ -130,10 +145,11 @@ scenario_reset_clears_board() {
     screenshot "$OUT/reset.png"
 }
 
-# Ctrl+Q runs the quit animation and ends the program with status 0.
+# Ctrl+Q runs the quit animation and ends the program with status 0, having reported
+# nothing.
 scenario_ctrl_q_quits() {
-    quit_game || fail "Ctrl+Q did not end the program"
-    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
+    board_window_active || xdotool windowactivate --sync "$WID"
+    expect_animated_quit xdotool key --window "$WID" ctrl+q
 }
 
 start_x

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -80,7 +81,30 @@ TEST(Drawing, BackdropsAreDrawnAtTheTopLeftAndNilDrawsNone) {
     EXPECT_EQ(pixel(w, 15, 15), QColor(Qt::green));
 }
 
+// Sets the desktop font for one test, and puts the caller's back. What a label
+// measures must not depend on the desktop the tests run on: a Japanese desktop's font
+// has kana of its own, often full-width, which a Latin one leaves to the label's
+// Japanese fallback.
+class PinnedDesktopFont {
+public:
+    explicit PinnedDesktopFont(const QString& family) : m_saved(QApplication::font()) {
+        QApplication::setFont(QFont(family));
+    }
+    ~PinnedDesktopFont() { QApplication::setFont(m_saved); }
+    PinnedDesktopFont(const PinnedDesktopFont&) = delete;
+    PinnedDesktopFont& operator=(const PinnedDesktopFont&) = delete;
+
+private:
+    QFont m_saved;
+};
+
 TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
+    // A Latin desktop font, as on most desktops, so the kana come from the fallback.
+    const PinnedDesktopFont pinned("DejaVu Sans");
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans")
+        << "fonts-dejavu-core is not installed (./quorvel test installs it)";
+    ASSERT_TRUE(QFontDatabase::hasFamily("IPAPGothic"))
+        << "fonts-ipafont-gothic is not installed (./quorvel test installs it)";
     Painted w;
     w.Constructor();
     auto* label = qobject_cast<QLabel*>(gui::QtAccess::widget(*w.caption));

@@ -119,9 +119,14 @@ TEST_F(QtNativeWindowTest, AlphaValueSetsTheWindowOpacity) {
 // AppKit's rectangle has its origin at the bottom-left of the primary screen.
 TEST_F(QtNativeWindowTest, AnimatedFrameChangeConvertsCoordinatesBlocksInputAndReturnsAtTheEnd) {
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
-    QTimer::singleShot(gui::QtNativePlatform::kFrameAnimationMs / 3, [this] {
-        QTest::mousePress(gui::QtAccess::widget(window)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(gui::QtAccess::widget(window)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    int pressesSent = 0;
+    bool sentDuringAnimation = false;
+    QTimer::singleShot(gui::QtNativePlatform::kFrameAnimationMs / 3, [&] {
+        QWidget* widget = gui::QtAccess::widget(window);
+        sentDuringAnimation = widget->geometry() != QRect(150, 220, 100, 80);
+        QTest::mousePress(widget->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(widget->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        ++pressesSent;
     });
     QElapsedTimer elapsed;
     elapsed.start();
@@ -130,6 +135,8 @@ TEST_F(QtNativeWindowTest, AnimatedFrameChangeConvertsCoordinatesBlocksInputAndR
     EXPECT_EQ(gui::QtAccess::widget(window)->geometry(), QRect(150, 220, 100, 80));
     EXPECT_EQ(window.Left(), 150);
     EXPECT_EQ(window.Top(), 220);
+    ASSERT_EQ(pressesSent, 1) << "the press was not sent while the animation ran";
+    EXPECT_TRUE(sentDuringAnimation) << "the press was sent once the window had reached its frame";
     EXPECT_EQ(window.presses, 0) << "a press during the animation is not delivered";
     EXPECT_TRUE(gui::QtAccess::widget(window)->isVisible());
 }

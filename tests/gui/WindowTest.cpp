@@ -4,6 +4,7 @@
 #include "gui/Label.h"
 #include "gui/qt/QtAccess.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -227,6 +228,19 @@ struct PressCase {
     QPoint release;
     bool cellAnswer;
     Log expected;
+    int containerPresses = 0; // presses that reach Group1's own widget
+};
+
+// Counts the presses a widget receives, whoever sends them.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
 };
 
 class PressRouting : public WindowTest, public ::testing::WithParamInterface<PressCase> {};
@@ -234,10 +248,14 @@ class PressRouting : public WindowTest, public ::testing::WithParamInterface<Pre
 TEST_P(PressRouting, PressesGoToTheControlBeneathAndNeverToTheWindow) {
     const PressCase& c = GetParam();
     window->cellAnswer = c.cellAnswer;
+    PressCounter container;
+    gui::QtAccess::widget(*window->Group1)->installEventFilter(&container);
     QTest::mousePress(qwindow(), Qt::LeftButton, {}, c.press);
     QTest::mouseMove(qwindow(), c.release);
     QTest::mouseRelease(qwindow(), Qt::LeftButton, {}, c.release);
+    gui::QtAccess::widget(*window->Group1)->removeEventFilter(&container);
     EXPECT_EQ(log, c.expected) << c.what;
+    EXPECT_EQ(container.presses, c.containerPresses) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,8 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {120, 110},
                   true,
                   {}},
-        PressCase{"a label in a container gives its press to the container", {40, 110}, {150, 150}, true, {}},
-        PressCase{"a container's own area takes the press", {50, 110}, {150, 150}, true, {}},
+        PressCase{
+            "a label in a container gives its press to the container", {40, 110}, {150, 150}, true, {}, 1},
+        PressCase{"a container's own area takes the press", {67, 127}, {150, 150}, true, {}, 1},
         PressCase{"a canvas without handlers takes the press too", {15, 105}, {16, 106}, true, {}}),
     [](const auto& info) { return std::to_string(info.index); });
 

@@ -24,6 +24,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -61,7 +62,9 @@ const std::vector<AssetCase>& assetCases() {
         all.push_back({"Help/index.html", Damage::Pipe, "not a regular file"});
         all.push_back({"Pchin.aiff", Damage::Pipe, "not a regular file"});
         all.push_back({"Pchin.aiff", Damage::Huge, "too large"});
-        all.push_back({"Wea.aiff", Damage::Garbage, ""});
+        // SDL_mixer's reason once it has read the AIFF header; a file it cannot tell
+        // as AIFF at all gets "Unrecognized file type" instead.
+        all.push_back({"Wea.aiff", Damage::Garbage, "Bad AIFF"});
         all.push_back({"White.png", Damage::Garbage, ""});
         all.push_back({"", Damage::NoResourcesFolder, ""});
         return all;
@@ -104,10 +107,15 @@ void damage(const AssetCase& c, const fs::path& resources) {
         // Sparse: a gigabyte that takes no room on the disk.
         fs::resize_file(file, std::uintmax_t{1} << 30);
         break;
-    case Damage::Garbage:
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            << "FORM\0\0\0\4AIFF this is no sound or picture";
+    case Damage::Garbage: {
+        // An AIFF file's header, then text: a reader gets past the header before it
+        // fails. The whole sequence, zero bytes included, is written.
+        using namespace std::string_view_literals;
+        static constexpr std::string_view kGarbage = "FORM\0\0\0\4AIFF this is no sound or picture"sv;
+        static_assert(kGarbage.size() == 40);
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(kGarbage.data(), kGarbage.size());
         break;
+    }
     case Damage::NoResourcesFolder:
         fs::remove_all(resources);
         break;

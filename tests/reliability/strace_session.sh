@@ -5,14 +5,26 @@
 # under /dev, /proc and /tmp, except in the fresh HOME, where only the font library's
 # own cache may be written. No folder may be made but that cache's. At scale 1 no
 # twice-size picture (`@2x`) is opened.
-# Usage: strace_session.sh path/to/quorvel session-script...
-# Each session script is run with a wrapper in place of the game, which attaches
-# strace to itself and then becomes the game, so the game keeps the PID the session
-# looks for its windows by.
+# Each session must pass under strace, and its trace must show the whole play: the
+# connection to the X server, each sound the session's presses play (a sound file is
+# opened when it is first played), and the game's own exit with status 0.
+# Usage: strace_session.sh path/to/quorvel session-script=SOUND,SOUND... ...
+#   e.g. strace_session.sh build/bin/quorvel tests/e2e/play_test.sh=Pchin.aiff,Boo.aiff
+# Each session script is run with a wrapper in place of the game, which starts the
+# game under strace: strace is its parent, which Yama's ptrace_scope=1 (Ubuntu's
+# default) allows where attaching to any other process is refused. The session finds
+# the game's windows by the PID of the game under it (game_window_ids).
 set -euo pipefail
 BINARY=$(readlink -f "$1")
 shift
 command -v strace >/dev/null || { echo "FAIL: strace is not installed (./quorvel test installs it)" >&2; exit 1; }
+# Tracing even a child can be refused: Yama's ptrace_scope=2 or 3 leaves it to the
+# administrator, and a container may forbid ptrace altogether. The test is skipped
+# there (CTest's SKIP_RETURN_CODE), saying why.
+if ! probe=$(strace -f -qq -o /dev/null -- true 2>&1); then
+    echo "SKIP: strace cannot trace a program it starts on this machine: $probe" >&2
+    exit 77
+fi
 source "$(dirname "$0")/../support/x11session.sh"
 WORK=$E2E_TMP
 FAILED=0
@@ -90,34 +102,37 @@ check_log() {
     ' "$log"
 }
 
-for session in "$@"; do
+for entry in "$@"; do
+    session=${entry%%=*}
+    sounds=${entry#*=}
+    [ "$sounds" != "$entry" ] || fail "no sounds given for $session (session-script=SOUND,...)"
     name=$(basename "$session" .sh)
     dir="$WORK/$name"
     mkdir -p "$dir/home"
     cat >"$dir/quorvel" <<EOF
 #!/bin/bash
 export HOME="$dir/home"
-strace -f -qq -e trace=socket,open,openat,creat,mkdir,mkdirat -o "$dir/trace.log" -p \$\$ 2>"$dir/strace.err" &
-echo \$! >"$dir/strace.pid"
-# Wait for strace to attach, with builtins only, so nothing but the game is traced.
-for ((i = 0; i < 2000000; i++)); do
-    while read -r key value; do
-        [ "\$key" = "TracerPid:" ] && [ "\$value" != 0 ] && break 2
-    done </proc/\$\$/status
-done
-exec "$BINARY"
+exec strace -f -qq -e trace=socket,open,openat,creat,mkdir,mkdirat,exit_group -o "$dir/trace.log" -- "$BINARY" "\$@"
 EOF
     chmod +x "$dir/quorvel"
-    # The session's own checks belong to its own test; here only what the program
-    # did matters, so a session that stops early is noted and its trace still judged.
     if ! bash "$session" "$dir/quorvel" "$dir/shots"; then
-        echo "note: the session $name stopped early under strace; its trace covers what ran" >&2
+        echo "FAIL: the session $name did not pass under strace" >&2
+        FAILED=1
     fi
-    # strace ends once the game has; its log is complete then.
-    wait_until 10 process_gone "$(cat "$dir/strace.pid")" || true
-    # A session that ran the game has its connection to the X server in the trace.
-    grep -q 'socket(AF_UNIX' "$dir/trace.log" 2>/dev/null ||
-        { echo "FAIL: no trace of the game for $name: $(cat "$dir/strace.err")" >&2; FAILED=1; continue; }
+    [ -s "$dir/trace.log" ] || { echo "FAIL: no trace of the game for $name" >&2; FAILED=1; continue; }
+    # The game's own process is the first one in the trace.
+    game=$(awk 'NR == 1 {print $1}' "$dir/trace.log")
+    missing=()
+    grep -q "^$game  *socket(AF_UNIX" "$dir/trace.log" || missing+=("the connection to the X server")
+    for sound in ${sounds//,/ }; do
+        awk -v path="/Resources/$sound\"" '/^[0-9]+ +open/ && index($0, path) && !/= -1 / {found = 1}
+            END {exit !found}' "$dir/trace.log" || missing+=("$sound opened")
+    done
+    grep -q "^$game  *exit_group(0)" "$dir/trace.log" || missing+=("the game's exit with status 0")
+    if [ ${#missing[@]} -gt 0 ]; then
+        printf 'FAIL: the trace of %s lacks %s\n' "$name" "$(printf '%s; ' "${missing[@]}")" >&2
+        FAILED=1
+    fi
     if ! check_log "$dir/trace.log" "$dir/home" >"$dir/violations"; then
         echo "FAIL: $name:" >&2
         cat "$dir/violations" >&2
@@ -126,4 +141,4 @@ EOF
     echo "$name: $(grep -c . "$dir/trace.log") calls traced, $(grep -c 'socket(' "$dir/trace.log") sockets"
 done
 [ "$FAILED" -eq 0 ] || exit 1
-echo "strace: no network socket, no file written"
+echo "strace: whole sessions traced; no network socket, no file written"

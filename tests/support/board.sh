@@ -107,6 +107,42 @@ play_until_the_computer_wins() {
 }
 move_answered() { "$1" || board_differs "$2"; }
 
+# longest_line BOARD DIGIT: the most stones of that digit in a row on the board, across,
+# down or along either diagonal.
+longest_line() {
+    awk -v d="$2" '{
+        split("0 1 1 1", dr, " "); split("1 0 1 -1", dc, " ")
+        best = 0
+        for (i = 0; i < 225; i++) {
+            if (substr($0, i + 1, 1) != d) continue
+            for (k = 1; k <= 4; k++) {
+                n = 0; r = int(i / 15); c = i % 15
+                while (r >= 0 && r < 15 && c >= 0 && c < 15 && substr($0, r * 15 + c + 1, 1) == d) {
+                    n++; r += dr[k]; c += dc[k]
+                }
+                if (n > best) best = n
+            }
+        }
+        print best
+    }' <<<"$1"
+}
+
+# game_ending BOARD: how a finished game ended, read from its stones: "user's overline"
+# (six or more white in a row), "computer's five" (five black), "user's five" (five
+# white); nothing while no line ends it.
+game_ending() {
+    local white black
+    white=$(longest_line "$1" 2)
+    black=$(longest_line "$1" 1)
+    if [ "$white" -ge 6 ]; then
+        echo "user's overline"
+    elif [ "$black" -ge 5 ]; then
+        echo "computer's five"
+    elif [ "$white" -eq 5 ]; then
+        echo "user's five"
+    fi
+}
+
 # "R G B" of a screenshot's pixel.
 pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:

@@ -225,10 +225,20 @@ start_x() {
     fi
 }
 
+# The game's shown windows, one id a line. The game may run as the child of the
+# command the session started (strace starts it so, since Yama's ptrace_scope=1 lets
+# a tracer trace only its descendants): its windows then carry the child's PID.
+game_window_ids() {
+    local pid
+    for pid in "$GAME_PID" $(pgrep -P "$GAME_PID" || true); do
+        xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true
+    done
+}
+
 # The game's shown windows of the given size, one id a line.
 game_windows_of_size() {
     local w
-    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | while read -r w; do
+    game_window_ids | while read -r w; do
         [ "$(window_size "$w")" = "$1" ] && echo "$w"
     done || true
 }
@@ -288,7 +298,7 @@ record_shape_until_ended() {
 # expect_animated_quit COMMAND [ARGS...]: runs the command, which is to quit the game as
 # its Quit item does, and looks at the board until the game ends (20 s at most). Fails
 # unless a shrinking board was seen before the end, the status is 0 and the game
-# reported nothing.
+# reported nothing (game_reported_nothing).
 expect_animated_quit() {
     : >"$E2E_TMP/shapes"
     "$@"
@@ -296,7 +306,28 @@ expect_animated_quit() {
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS after $*"
     awk -F'[x:]' -v full="$WindowWidth" '$1 > 0 && $1 < full && $3 == "IsViewable" {found = 1} END {exit !found}' \
         "$E2E_TMP/shapes" || fail "no shrinking frame was seen before the end: $(tr '\n' ' ' <"$E2E_TMP/shapes")"
-    ! grep -q Unhandled "$E2E_TMP/game.log" || fail "the program reported: $(cat "$E2E_TMP/game.log")"
+    game_reported_nothing
+}
+
+# Lines the game may write on stderr in a session although nothing is wrong, each an
+# extended regular expression matching the whole line, with what writes it and why it
+# does no harm. None are known for these sessions (Debian 12, Xvfb, openbox).
+E2E_HARMLESS_LINES=()
+
+# game_reported_nothing [REGEX...]: fails unless every line of the game's output is one
+# the scenario expects (each REGEX matches a whole line) or a harmless one named above.
+game_reported_nothing() {
+    local pattern unexpected
+    local -a args=()
+    for pattern in "${E2E_HARMLESS_LINES[@]}" "$@"; do
+        args+=(-e "$pattern")
+    done
+    if [ ${#args[@]} -eq 0 ]; then
+        unexpected=$(cat "$E2E_TMP/game.log")
+    else
+        unexpected=$(grep -v -x -E "${args[@]}" "$E2E_TMP/game.log" || true)
+    fi
+    [ -z "$unexpected" ] || fail "the program reported: $unexpected"
 }
 
 # Types Ctrl+Q to the board and waits up to 5 s for the game to end. Answers 1 when it

@@ -1,7 +1,8 @@
 // Seeded random games through the whole turn, checking after every press what must hold
 // whatever the engine decides: the board only ever gains the user's stone and at most
 // one black stone, nothing moves once a game is over, pictures follow values, and every
-// press ends along one of the turn's ways out, with exactly its sounds and texts.
+// press ends along one of the turn's ways out, with exactly its sounds and texts. And
+// the games progress: stones are accepted and answered, and every ending is reached.
 
 #include "engine/GameEngine.h"
 #include "engine/Patterns.h"
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +37,7 @@ constexpr std::int64_t kDefaultGames = 10000;
 constexpr int kShortSession = 12;
 constexpr int kLongSession = 80;
 constexpr std::uint64_t kLongSessionEvery = 8;
+constexpr double kAttacking = 0.9;
 
 std::int64_t gamesToPlay() {
     const char* env = std::getenv("QUORVEL_PROPERTY_GAMES");
@@ -97,6 +100,15 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// How often each way out was taken and how often the computer put a stone, over all
+// sessions: what shows that the games really progress.
+struct Tally {
+    std::array<std::atomic<std::int64_t>, static_cast<std::size_t>(WayOut::NoAnswer) + 1> ways{};
+    std::atomic<std::int64_t> macStones{0};
+
+    std::int64_t of(WayOut w) const { return ways[static_cast<std::size_t>(w)]; }
+};
+
 std::string_view pictureName(CellPicture p) {
     switch (p) {
     case CellPicture::None:
@@ -114,7 +126,7 @@ std::string_view pictureName(CellPicture p) {
 // in the transcript driver.
 class Session {
 public:
-    explicit Session(std::uint64_t seed) : m_seed(seed), m_random(seed) {
+    Session(std::uint64_t seed, Tally& tally) : m_seed(seed), m_random(seed), m_tally(tally) {
         m_engine.Rnd = m_randoms.source();
         m_engine.OpenGame();
     }
@@ -141,6 +153,7 @@ public:
 private:
     std::uint64_t m_seed;
     std::mt19937_64 m_random;
+    Tally& m_tally;
     PlainBoard m_board;
     GameEngine m_engine{m_board};
     ScriptedRandom m_randoms;
@@ -151,7 +164,61 @@ private:
         return std::uniform_int_distribution<std::int64_t>(lo, hi)(m_random);
     }
 
+    // The longest line of the color through an empty cell once that color stands on it.
+    std::int64_t lineThrough(CellIndex k, std::int64_t color) const {
+        static constexpr std::array<std::array<std::int64_t, 2>, 4> kDirections{
+            {{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
+        std::int64_t longest = 0;
+        for (const auto& [dr, dc] : kDirections) {
+            std::int64_t length = 1;
+            for (const std::int64_t sign : {1, -1}) {
+                for (std::int64_t r = k / 15 + sign * dr, c = k % 15 + sign * dc;
+                     r >= 0 && r < 15 && c >= 0 && c < 15 &&
+                     m_board.values[static_cast<std::size_t>(r * 15 + c)] == color;
+                     r += sign * dr, c += sign * dc) {
+                    ++length;
+                }
+            }
+            longest = std::max(longest, length);
+        }
+        return longest;
+    }
+
+    // The move of a player who wins when it can, stops the computer's five, and
+    // otherwise lengthens its own longest line (an overline before a five), so that
+    // games also end in the user's five and overline: random presses almost never get
+    // past the computer's defence. None while white has no line of two.
+    std::optional<CellIndex> attackingCell() {
+        std::int64_t best = 0;
+        std::vector<CellIndex> cells;
+        for (CellIndex i = 0; i < kCellCount; ++i) {
+            if (m_board.values[static_cast<std::size_t>(i)] != 0) {
+                continue;
+            }
+            const std::int64_t white = lineThrough(i, 2);
+            // Ranks: a white line of 6 or more, of 5, a stopped black five, a white 4, 3.
+            const std::int64_t rank = white >= 6 ? 10 : white == 5 ? 9 : lineThrough(i, 1) >= 5 ? 8 : white;
+            if (rank > best) {
+                best = rank;
+                cells.clear();
+            }
+            if (rank == best) {
+                cells.push_back(i);
+            }
+        }
+        if (best < 3) {
+            return std::nullopt;
+        }
+        return cells[static_cast<std::size_t>(uniform(0, static_cast<std::int64_t>(cells.size()) - 1))];
+    }
+
     CellIndex pickCell() {
+        // Sessions of an even seed are played mostly by the attacking player.
+        if (m_seed % 2 == 0 && chance(kAttacking)) {
+            if (const auto cell = attackingCell()) {
+                return *cell;
+            }
+        }
         if (chance(0.04)) {
             static constexpr std::array<std::int64_t, 8> offBoard = {
                 -1,
@@ -259,6 +326,7 @@ private:
         const std::optional<WayOut> way = wayOutOf(result, m_board);
         ASSERT_TRUE(way.has_value()) << "the sounds and texts of this press match no way out of a turn\n"
                                      << where();
+        ++m_tally.ways[static_cast<std::size_t>(*way)];
 
         if (!before.playing || !isCell(k) || before.values[static_cast<std::size_t>(k)] != 0) {
             ASSERT_EQ(*way, WayOut::Ignored) << where();
@@ -282,6 +350,7 @@ private:
             blacksAdded += (was == 0 && is == 1) ? 1 : 0;
         }
         ASSERT_LE(blacksAdded, 1) << where();
+        m_tally.macStones += blacksAdded;
 
         if (*way == WayOut::DoubleThree) {
             ASSERT_EQ(after.values[ku], 0) << "a double three must be taken back\n" << where();
@@ -366,12 +435,13 @@ private:
 
 // Sessions share nothing (each has its own board, engine and generator), so they run
 // on every core; the seed alone decides a session, whichever thread plays it.
-TEST(EngineProperty, SeededRandomGamesKeepTheBoardConsistent) {
+TEST(EngineProperty, SeededRandomGamesKeepTheBoardConsistentAndProgress) {
     const std::int64_t games = gamesToPlay();
     std::atomic<std::int64_t> next{0};
+    Tally tally;
     const auto worker = [&] {
         for (std::int64_t g = next++; g < games && !HasFailure(); g = next++) {
-            Session session(static_cast<std::uint64_t>(g));
+            Session session(static_cast<std::uint64_t>(g), tally);
             session.play();
         }
     };
@@ -382,6 +452,39 @@ TEST(EngineProperty, SeededRandomGamesKeepTheBoardConsistent) {
     }
     for (auto& t : pool) {
         t.join();
+    }
+    if (HasFailure()) {
+        return;
+    }
+
+    // The games progress: the user's stones stand, the computer answers them, and each
+    // ending is reached. (Seeds decide the sessions, so the counts are the same at every
+    // run of the same number of games: about 7 accepted stones a game, all answered but
+    // the winning ones, and at a thousand games 60 user fives, 4 overlines and 880
+    // computer fives.)
+    const std::int64_t accepted = tally.of(WayOut::Move) + tally.of(WayOut::Defence) +
+                                  tally.of(WayOut::NoAnswer) + tally.of(WayOut::UserFive) +
+                                  tally.of(WayOut::UserOverline) + tally.of(WayOut::MacFive);
+    const std::string counts = "over " + std::to_string(games) + " games: " + std::to_string(accepted) +
+                               " stones accepted, " + std::to_string(tally.macStones) + " answered, " +
+                               std::to_string(tally.of(WayOut::Refused)) + " refused, endings " +
+                               std::to_string(tally.of(WayOut::UserFive)) + " user five, " +
+                               std::to_string(tally.of(WayOut::UserOverline)) + " overline, " +
+                               std::to_string(tally.of(WayOut::MacFive)) + " computer five";
+    EXPECT_GE(accepted, 2 * games) << "too few of the user's stones stood, " << counts;
+    // Every stone but the user's winning one is answered, unless the computer finds no
+    // move at all, which random games almost never leave it.
+    const std::int64_t toAnswer = accepted - tally.of(WayOut::UserFive) - tally.of(WayOut::UserOverline);
+    EXPECT_GE(tally.macStones * 10, toAnswer * 9) << "the computer too seldom answered, " << counts;
+    // An overline takes a few hundred games to come; fewer games (a quick run by hand)
+    // are not asked to reach every ending.
+    if (games >= 1000) {
+        const std::pair<WayOut, const char*> endings[] = {{WayOut::UserFive, "the user's five"},
+                                                          {WayOut::UserOverline, "the user's overline"},
+                                                          {WayOut::MacFive, "the computer's five"}};
+        for (const auto& [ending, name] : endings) {
+            EXPECT_GE(tally.of(ending), games / 1000) << "too few games ended in " << name << ", " << counts;
+        }
     }
 }
 
