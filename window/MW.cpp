@@ -205,10 +205,18 @@ bool MW::Event_MouseDown(std::int64_t x, std::int64_t y) {
 }
 
 // The pressed point of the background stays under the pointer: the vertical move
-// first, then the horizontal one.
+// first, then the horizontal one. From the first real motion on, the window manager
+// moves the window where it offers to: some (weston's XWayland) ignore a client that
+// moves its own mapped window. It moves the window by the pointer's motion from the
+// place the window has then, so the window catches up with the pointer first; a press
+// that does not move hands nothing over and moves nothing.
 void MW::Event_MouseDrag(std::int64_t x, std::int64_t y) {
+    if (x == downX && y == downY) {
+        return;
+    }
     setTop(Top() + (y - downY));
     setLeft(Left() + (x - downX));
+    StartSystemMove();
 }
 
 void MW::Event_MouseUp(std::int64_t /*x*/, std::int64_t /*y*/) {}

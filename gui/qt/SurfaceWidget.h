@@ -31,6 +31,9 @@ protected:
     virtual void pressStarting() {}
     // Whether a press is being followed.
     bool captured() const { return m_captured; }
+    // Stops following the press: someone else (the window manager) has taken it over,
+    // and its release, if it comes at all, raises nothing.
+    void endCapture() { m_captured = false; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -159,6 +159,19 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool WindowWidget::startSystemMove() {
+    if (!captured()) {
+        return false;
+    }
+    const bool started = systemMove ? systemMove() : (windowHandle() && windowHandle()->startSystemMove());
+    if (started) {
+        // From now on the window manager holds the pointer: no motion nor release of
+        // this press comes here, and the moves it makes are the window's place.
+        endCapture();
+    }
+    return started;
+}
+
 // The place the desktop gave the window counts from a press on: it may have moved
 // the window since the last press.
 void WindowWidget::pressStarting() {

@@ -31,6 +31,14 @@ public:
     // hold back what the window first shows.
     std::function<void()> afterNextPaint;
 
+    // Hands the press being followed to the window manager, which moves the window
+    // with the pointer until the button is released; false where it offers no such
+    // move, and the press goes on as it was. Qt's move by default: on X11, where the
+    // window manager announces _NET_WM_MOVERESIZE in _NET_SUPPORTED. Tests put their
+    // own in systemMove.
+    bool startSystemMove();
+    std::function<bool()> systemMove;
+
     // Fits a see-through window to its picture. Without a compositor the X server
     // cannot blend, so the window is shaped to the picture's solid pixels and drawn
     // opaque; with one, the picture's alpha blends as it is.
