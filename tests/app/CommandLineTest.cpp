@@ -158,8 +158,8 @@ TEST(PlatformChoice, XcbUnlessAnotherPlatformWasChosenOnPurpose) {
         {"xcb:nosync", "wayland", std::nullopt, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "-platform " << c.option.value_or("(none)") << ", QT_QPA_PLATFORM '"
-                                        << c.environment << "'");
+        SCOPED_TRACE(testing::Message() << "-platform " << c.option.value_or("(none)")
+                                        << ", QT_QPA_PLATFORM '" << c.environment << "'");
         const gui::PlatformChoice choice = gui::ChoosePlatform(c.option, c.environment);
         EXPECT_EQ(choice.environment, c.becomes);
         EXPECT_EQ(choice.needsXDisplay, c.needsXDisplay);
