@@ -205,18 +205,16 @@ bool MW::Event_MouseDown(std::int64_t x, std::int64_t y) {
 }
 
 // The pressed point of the background stays under the pointer: the vertical move
-// first, then the horizontal one. From the first real motion on, the window manager
-// moves the window where it offers to: some (weston's XWayland) ignore a client that
-// moves its own mapped window. It moves the window by the pointer's motion from the
-// place the window has then, so the window catches up with the pointer first; a press
-// that does not move hands nothing over and moves nothing.
+// first, then the horizontal one. Where the window manager offers to move the window
+// (some, like weston's XWayland, ignore a program that moves its own window), the drag
+// is handed to it at the first real motion, and it moves the window from the pressed
+// point on; a press that does not move hands nothing over and moves nothing.
 void MW::Event_MouseDrag(std::int64_t x, std::int64_t y) {
-    if (x == downX && y == downY) {
+    if ((x == downX && y == downY) || StartSystemMove()) {
         return;
     }
     setTop(Top() + (y - downY));
     setLeft(Left() + (x - downX));
-    StartSystemMove();
 }
 
 void MW::Event_MouseUp(std::int64_t /*x*/, std::int64_t /*y*/) {}

@@ -5,6 +5,7 @@
 #include "gui/MenuBar.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "gui/qt/WindowManagerMove.h"
 #include "gui/qt/XShape.h"
 
 #include <QCloseEvent>
@@ -163,7 +164,7 @@ bool WindowWidget::startSystemMove() {
     if (!captured()) {
         return false;
     }
-    const bool started = systemMove ? systemMove() : (windowHandle() && windowHandle()->startSystemMove());
+    const bool started = systemMove ? systemMove() : startWindowManagerMove(*this, pressedAt());
     if (started) {
         // From now on the window manager holds the pointer: no motion nor release of
         // this press comes here, and the moves it makes are the window's place.

@@ -32,10 +32,10 @@ public:
     std::function<void()> afterNextPaint;
 
     // Hands the press being followed to the window manager, which moves the window
-    // with the pointer until the button is released; false where it offers no such
-    // move, and the press goes on as it was. Qt's move by default: on X11, where the
-    // window manager announces _NET_WM_MOVERESIZE in _NET_SUPPORTED. Tests put their
-    // own in systemMove.
+    // with the pointer from the pressed point until the button is released; false
+    // where it offers no such move, and the press goes on as it was. By default the
+    // X11 window manager's move (startWindowManagerMove); tests put their own in
+    // systemMove.
     bool startSystemMove();
     std::function<bool()> systemMove;
 

@@ -51,10 +51,10 @@ TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
 }
 
 // Where the window manager moves windows for their programs, the drag is handed to it
-// at the pointer's first real motion, once the window has caught up with the pointer;
-// the window manager's moves are then the window's Left and Top, which the puff of
-// smoke and the quit animation start from. Where it cannot, the program moves the
-// window at every motion, as it always did.
+// at the pointer's first real motion, and the program moves the window no more; the
+// window manager's moves are then the window's Left and Top, which the puff of smoke
+// and the quit animation start from. Where it cannot, the program moves the window at
+// every motion, as it always did.
 TEST_F(BackgroundMouse, TheWindowManagerTakesTheDragOverAtTheFirstRealMotionWhereItCan) {
     for (const bool managerMoves : {true, false}) {
         SCOPED_TRACE(managerMoves ? "the window manager moves windows" : "it does not");
@@ -70,23 +70,21 @@ TEST_F(BackgroundMouse, TheWindowManagerTakesTheDragOverAtTheFirstRealMotionWher
         // A motion that ends where the press was (the pointer moved less than a pixel).
         board.Event_MouseDrag(kTopStrip.x(), kTopStrip.y());
         EXPECT_EQ(handOvers, 0) << "a press that has not moved was handed over";
-        EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), QPoint(200, 120));
 
         move(kTopStrip + QPoint(10, 15));
         EXPECT_EQ(handOvers, 1);
-        EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), QPoint(210, 135));
-        EXPECT_EQ(gui::QtAccess::widget(board)->geometry().topLeft(), QPoint(210, 135));
+        const QPoint first = managerMoves ? QPoint(200, 120) : QPoint(210, 135);
+        EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), first);
+        EXPECT_EQ(gui::QtAccess::widget(board)->geometry().topLeft(), first);
 
-        // The pointer 30 pixels further right, in the window's coordinates.
+        // The pointer 30 pixels right of the pressed point, in the window's coordinates.
         move(kTopStrip + QPoint(30, 0));
         EXPECT_EQ(handOvers, managerMoves ? 1 : 2);
-        EXPECT_EQ(board.Left(), managerMoves ? 210 : 240)
-            << "after the hand-over the program moved the window";
+        EXPECT_EQ(board.Left(), managerMoves ? 200 : 240) << "the program moved a window the window manager moves";
         if (managerMoves) {
             qwindow()->setPosition(340, 260); // the window manager's move, as X reports it
             QCoreApplication::processEvents();
-            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())),
-                      QPoint(340, 260));
+            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), QPoint(340, 260));
         }
         release(kTopStrip + QPoint(30, 0));
         const QPoint at(static_cast<int>(board.Left()), static_cast<int>(board.Top()));
