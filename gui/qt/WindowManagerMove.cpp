@@ -88,4 +88,26 @@ bool startWindowManagerMove(QWidget& window, QPointF pressedAt) {
     return true;
 }
 
+std::optional<QPoint> windowPositionOnScreen(QWidget& window) {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!geometry) {
+        return std::nullopt;
+    }
+    const Reply<xcb_translate_coordinates_reply_t> onRoot(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
+    if (!onRoot) {
+        return std::nullopt;
+    }
+    const double ratio = window.windowHandle()->devicePixelRatio();
+    return QPoint(static_cast<int>(std::lround(onRoot->dst_x / ratio)),
+                  static_cast<int>(std::lround(onRoot->dst_y / ratio)));
+}
+
 } // namespace gui

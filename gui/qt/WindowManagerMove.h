@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
+
+#include <optional>
 
 class QWidget;
 
@@ -24,5 +27,11 @@ namespace gui {
 // not X11, the widget has no X window, or the window manager does not announce
 // _NET_WM_MOVERESIZE in the root window's _NET_SUPPORTED (or there is none).
 bool startWindowManagerMove(QWidget& window, QPointF pressedAt);
+
+// Where the X server has the window's top-left corner now, on the screen in the
+// toolkit's pixels; nullopt when the display is not X11 or the window has no X window.
+// Not every window manager tells a window it has moved (weston's XWayland does not), so
+// the toolkit's own idea of the place may be old after the window manager's move.
+std::optional<QPoint> windowPositionOnScreen(QWidget& window);
 
 } // namespace gui

@@ -38,6 +38,8 @@ public:
     // systemMove.
     bool startSystemMove();
     std::function<bool()> systemMove;
+    // After a drag handed to the window manager: Left and Top as the X server has them.
+    void readManagedPosition();
 
     // Fits a see-through window to its picture. Without a compositor the X server
     // cannot blend, so the window is shaped to the picture's solid pixels and drawn
@@ -54,6 +56,7 @@ protected:
 
 private:
     Window& m_window;
+    bool m_movedByManager = false;
     bool m_shapedOpaque = false;
     bool m_deviceShaped = false; // shaped in device pixels, past Qt's mask
     const void* m_opaqueSource = nullptr;

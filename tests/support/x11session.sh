@@ -175,11 +175,13 @@ window_manager_ready_or_gone() { window_manager_ready || process_gone "$1"; }
 on_screen() { DISPLAY=${SCREEN_DISPLAY:-$DISPLAY} "$@"; }
 
 # A compositor that draws the pointer into its output (weston) would have it read as
-# part of the board: before a screenshot there, the pointer moves to the strip beside
-# the output. The next pointer_to brings it back.
+# part of the board: before a screenshot there, the pointer moves to the output's
+# bottom-right corner, where no window of the game lies. (Leaving the output would
+# not do: weston keeps drawing the pointer where it left.)
 park_pointer() {
-    [ -n "${WESTON_PARK:-}" ] || return 0
-    pointer_to $WESTON_PARK
+    [ -n "${POINTER_PARK:-}" ] || return 0
+    pointer_to $POINTER_PARK
+    nap 0.05 # its next frame
 }
 
 weston_x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | head -1; }
@@ -241,15 +243,35 @@ start_window_manager() {
         # weston's X11 window learns where the pointer is only when the pointer enters
         # it: until then its pointer sits elsewhere than the X server's. Out to the
         # strip beside it, and back in.
-        WESTON_PARK="$((width + 8)) $((height / 2))"
-        on_screen xdotool mousemove --sync $WESTON_PARK
+        on_screen xdotool mousemove --sync $((width + 8)) $((height / 2))
         on_screen xdotool mousemove --sync $((width / 2)) $((height / 2))
+        POINTER_PARK="$((width - 1)) $((height - 1))"
         ;;
     esac
 }
 
-# Whether the window manager announces the atom in _NET_SUPPORTED.
-wm_announces() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw "$1"; }
+# The child of the root window that holds the window: its frame under a window manager
+# that reparents, else the window itself. Ids as numbers.
+top_level_of() {
+    local w=$(($1)) parent root
+    root=$(($(xwininfo -root | awk '/Window id:/ {print $4; exit}')))
+    while parent=$(($(xwininfo -tree -id "$w" | awk '/Parent window id:/ {print $4}'))) && [ "$parent" -ne "$root" ]; do
+        w=$parent
+    done
+    echo "$w"
+}
+# stacked_above A B: whether window A lies above window B in the X server's stacking
+# (xwininfo lists the root's children from the top down).
+stacked_above() {
+    local a b id
+    a=$(top_level_of "$1") && b=$(top_level_of "$2") || return 1
+    while read -r id _; do
+        [[ $id == 0x* ]] || continue
+        [ "$((id))" -ne "$a" ] || return 0
+        [ "$((id))" -ne "$b" ] || return 1
+    done < <(xwininfo -root -children)
+    return 1
+}
 
 # start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH] [--wm openbox|mutter|weston]
 # Starts the session bus, then Xvfb on a display of its own choosing (tests run side by
