@@ -72,6 +72,10 @@ opacity_near() { # fraction: the property is a 32-bit fraction of full opacity
 # Dragging the knob 40 pixels left sets the opacity to 0.6; dragging it back makes the
 # window opaque again.
 scenario_slider_sets_opacity() {
+    if [ "$WM_NAME" = weston ]; then
+        echo "skipped under weston: it ignores _NET_WM_WINDOW_OPACITY, so no window fades there"
+        return 0
+    fi
     press_at "$SliderKnobX" "$SliderKnobY"
     on_screen xdotool mousemove_relative --sync -- -20 0
     on_screen xdotool mousemove_relative --sync -- -20 0
