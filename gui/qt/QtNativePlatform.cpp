@@ -167,7 +167,6 @@ public:
         w->setWindowFlag(Qt::Tool, !opaque);
         w->setWindowFlag(Qt::WindowStaysOnTopHint, !opaque);
         w->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !opaque);
-        w->setWindowFlag(Qt::X11BypassWindowManagerHint, !opaque);
         w->setAttribute(Qt::WA_ShowWithoutActivating, !opaque);
         if (wasVisible) {
             w->show();

@@ -23,7 +23,8 @@ template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -42,7 +43,8 @@ bool announced(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wante
         return false;
     }
     const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())),
-                          static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t));
+                          static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) /
+                              sizeof(xcb_atom_t));
     return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
 }
 

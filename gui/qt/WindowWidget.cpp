@@ -67,8 +67,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
-             type == QEvent::ShortcutOverride) &&
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+             type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
             watched == m_widget.windowHandle()) {
             m_widget.readManagedPosition();
         }

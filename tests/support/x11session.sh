@@ -250,29 +250,6 @@ start_window_manager() {
     esac
 }
 
-# The child of the root window that holds the window: its frame under a window manager
-# that reparents, else the window itself. Ids as numbers.
-top_level_of() {
-    local w=$(($1)) parent root
-    root=$(($(xwininfo -root | awk '/Window id:/ {print $4; exit}')))
-    while parent=$(($(xwininfo -tree -id "$w" | awk '/Parent window id:/ {print $4}'))) && [ "$parent" -ne "$root" ]; do
-        w=$parent
-    done
-    echo "$w"
-}
-# stacked_above A B: whether window A lies above window B in the X server's stacking
-# (xwininfo lists the root's children from the top down).
-stacked_above() {
-    local a b id
-    a=$(top_level_of "$1") && b=$(top_level_of "$2") || return 1
-    while read -r id _; do
-        [[ $id == 0x* ]] || continue
-        [ "$((id))" -ne "$a" ] || return 0
-        [ "$((id))" -ne "$b" ] || return 1
-    done < <(xwininfo -root -children)
-    return 1
-}
-
 # start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH] [--wm openbox|mutter|weston]
 # Starts the session bus, then Xvfb on a display of its own choosing (tests run side by
 # side, so no number is picked by hand), then the window manager (E2E_WM when no --wm

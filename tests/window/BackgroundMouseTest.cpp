@@ -80,11 +80,13 @@ TEST_F(BackgroundMouse, TheWindowManagerTakesTheDragOverAtTheFirstRealMotionWher
         // The pointer 30 pixels right of the pressed point, in the window's coordinates.
         move(kTopStrip + QPoint(30, 0));
         EXPECT_EQ(handOvers, managerMoves ? 1 : 2);
-        EXPECT_EQ(board.Left(), managerMoves ? 200 : 240) << "the program moved a window the window manager moves";
+        EXPECT_EQ(board.Left(), managerMoves ? 200 : 240)
+            << "the program moved a window the window manager moves";
         if (managerMoves) {
             qwindow()->setPosition(340, 260); // the window manager's move, as X reports it
             QCoreApplication::processEvents();
-            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), QPoint(340, 260));
+            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())),
+                      QPoint(340, 260));
         }
         release(kTopStrip + QPoint(30, 0));
         const QPoint at(static_cast<int>(board.Left()), static_cast<int>(board.Top()));
