@@ -253,10 +253,10 @@ start_window_manager() {
 # start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH] [--wm openbox|mutter|weston]
 # Starts the session bus, then Xvfb on a display of its own choosing (tests run side by
 # side, so no number is picked by hand), then the window manager (E2E_WM when no --wm
-# is given, else openbox; WM_NAME says which), and picom when asked. A server that goes away before the
-# window manager could use it is started afresh. Sets DISPLAY and XVFB_PID. A scenario
-# may start a server of its own (another screen size, say): DISPLAY changes in its
-# subshell only.
+# is given, else openbox; WM_NAME says which), and picom when asked. A server that goes
+# away before the window manager could use it is started afresh. Sets DISPLAY and
+# XVFB_PID. A scenario may start a server of its own (another screen size, say):
+# DISPLAY changes in its subshell only.
 #  - mutter runs as GNOME's window manager on X11 (mutter --x11), compositing itself.
 #  - weston runs on the Xvfb as a Wayland desktop with XWayland, as GNOME, KDE or Sway
 #    users have it: DISPLAY is its XWayland display, where the game shows, and
