@@ -5,6 +5,7 @@
 #include "gui/BundleInfo.h"
 #include "gui/EventDispatch.h"
 #include "gui/NativePlatform.h"
+#include "gui/PlatformChoice.h"
 #include "gui/RuntimeException.h"
 #include "gui/SessionBus.h"
 #include "gui/ToolkitOptions.h"
@@ -31,9 +32,6 @@ namespace gui {
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 60;
-// The game positions its own windows, which Wayland forbids; X11 (XWayland on a
-// Wayland desktop) allows it.
-constexpr const char* kPreferredPlatform = "xcb";
 
 struct RuntimeState {
     std::function<std::int64_t()> tickSource;
@@ -66,24 +64,24 @@ std::span<const char* const> arguments() {
     return {g_argv, static_cast<std::size_t>(*g_argc)};
 }
 
-// The platform Qt is about to load: its -platform option wins over QT_QPA_PLATFORM,
-// and "xcb:option" names xcb.
-std::string chosenPlatform() {
-    std::string platform;
-    if (const auto option = ToolkitOptionValue(arguments(), "platform")) {
-        platform = *option;
-    } else {
-        platform = qgetenv("QT_QPA_PLATFORM").toStdString();
+// Puts the platform the game runs on into QT_QPA_PLATFORM, where Qt reads it, and
+// answers whether that platform opens an X display.
+bool choosePlatform() {
+    const PlatformChoice choice =
+        ChoosePlatform(ToolkitOptionValue(arguments(), "platform"), qgetenv("QT_QPA_PLATFORM").toStdString());
+    if (choice.environment) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.environment));
     }
-    return platform.substr(0, platform.find(':'));
+    return choice.needsXDisplay;
 }
 
 // Qt aborts the process when its X11 platform finds no display. The game asks the
 // display first (the one -display names, else DISPLAY), so that a start without one
-// ends with a plain message and status 1. Other platforms were chosen by the user,
-// who gets Qt's own handling.
+// ends with a plain message and status 1; so does a start on a Wayland desktop that
+// runs no XWayland, since the game cannot place its windows on Wayland. Other
+// platforms were chosen by the user, who gets Qt's own handling.
 bool displayUsable() {
-    if (chosenPlatform() != kPreferredPlatform) {
+    if (!choosePlatform()) {
         return true;
     }
     QByteArray display = qgetenv("DISPLAY");
@@ -199,9 +197,6 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
     std::optional<FontWarmup> fonts;
     if (!QCoreApplication::instance()) {
         std::future<BusAnswer> bus = askSessionBusAside();
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", kPreferredPlatform);
-        }
         if (!displayUsable()) {
             state().exitStatus = kNoDisplayStatus;
             state().quitRequested = true;

@@ -282,6 +282,10 @@ NativeWindow& Window::Handle() {
     return *m_handle;
 }
 
+bool Window::StartSystemMove() {
+    return m_widget && m_widget->startSystemMove();
+}
+
 bool Window::Event_MouseDown(std::int64_t, std::int64_t) {
     return false;
 }

@@ -98,6 +98,13 @@ public:
     void Show();
     void Hide();
     void Minimize();
+    // Hands the drag of the press on the background being followed to the window
+    // manager, which moves the window with the pointer from here until the button is
+    // released; Left and Top follow its moves. No MouseDrag nor MouseUp of that press
+    // comes after it. False where the window manager cannot (it does not announce
+    // _NET_WM_MOVERESIZE, or the platform is not X11) and outside a press: the press
+    // goes on as before, and the caller moves the window itself.
+    bool StartSystemMove();
 
     // The native window, to which the AppKit-style messages are sent.
     NativeWindow& Handle();

@@ -206,8 +206,14 @@ bool MW::Event_MouseDown(std::int64_t x, std::int64_t y) {
 }
 
 // The pressed point of the background stays under the pointer: the vertical move
-// first, then the horizontal one.
+// first, then the horizontal one. Where the window manager offers to move the window
+// (some, like weston's XWayland, ignore a program that moves its own window), the drag
+// is handed to it at the first real motion, and it moves the window from the pressed
+// point on; a press that does not move hands nothing over and moves nothing.
 void MW::Event_MouseDrag(std::int64_t x, std::int64_t y) {
+    if ((x == downX && y == downY) || StartSystemMove()) {
+        return;
+    }
     setTop(Top() + (y - downY));
     setLeft(Left() + (x - downX));
 }

@@ -43,6 +43,7 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
         return;
     }
     pressStarting();
+    m_pressedAt = event->globalPosition();
     std::int64_t x = 0;
     std::int64_t y = 0;
     position(*event, x, y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
@@ -31,6 +32,11 @@ protected:
     virtual void pressStarting() {}
     // Whether a press is being followed.
     bool captured() const { return m_captured; }
+    // Stops following the press: someone else (the window manager) has taken it over,
+    // and its release, if it comes at all, raises nothing.
+    void endCapture() { m_captured = false; }
+    // Where the last primary press was, on the screen in the toolkit's pixels.
+    QPointF pressedAt() const { return m_pressedAt; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,6 +50,7 @@ private:
     Surface& m_surface;
     const Window& m_window;
     bool m_captured = false;
+    QPointF m_pressedAt;
 };
 
 } // namespace gui

@@ -5,6 +5,7 @@
 #include "gui/MenuBar.h"
 #include "gui/Runtime.h"
 #include "gui/Window.h"
+#include "gui/qt/WindowManagerMove.h"
 #include "gui/qt/XShape.h"
 
 #include <QCloseEvent>
@@ -53,11 +54,47 @@ private:
     WindowWidget& m_widget;
 };
 
+// After a move done by the window manager, the window's place is read from the X
+// server before each press and key that reaches the window (the puff of smoke and the
+// quit animation start from it, and a drag measures from it): some window managers
+// never tell a window where they moved it.
+class ManagedPositionFilter : public QObject {
+public:
+    explicit ManagedPositionFilter(WindowWidget& widget) : QObject(&widget), m_widget(widget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+             type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+            watched == m_widget.windowHandle()) {
+            m_widget.readManagedPosition();
+        }
+        return false;
+    }
+
+private:
+    WindowWidget& m_widget;
+};
+
 } // namespace
 
 WindowWidget::WindowWidget(Window& window)
     : SurfaceWidget(window, window, nullptr, Qt::Window), m_window(window) {
     new SecondaryDoubleClickFilter(*this);
+    new ManagedPositionFilter(*this);
+}
+
+void WindowWidget::readManagedPosition() {
+    if (!m_movedByManager) {
+        return;
+    }
+    if (const auto position = windowPositionOnScreen(*this)) {
+        m_window.m_left = position->x();
+        m_window.m_top = position->y();
+    }
 }
 
 void WindowWidget::paintBackground(QPainter& painter) {
@@ -159,10 +196,25 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool WindowWidget::startSystemMove() {
+    if (!captured()) {
+        return false;
+    }
+    const bool started = systemMove ? systemMove() : startWindowManagerMove(*this, pressedAt());
+    if (started) {
+        // From now on the window manager holds the pointer: no motion nor release of
+        // this press comes here, and the moves it makes are the window's place.
+        endCapture();
+        m_movedByManager = true;
+    }
+    return started;
+}
+
 // The place the desktop gave the window counts from a press on: it may have moved
 // the window since the last press.
 void WindowWidget::pressStarting() {
     m_window.syncPositionFromQt();
+    readManagedPosition();
 }
 
 // Qt follows a secondary press with a context menu event for the widget under the

@@ -31,6 +31,16 @@ public:
     // hold back what the window first shows.
     std::function<void()> afterNextPaint;
 
+    // Hands the press being followed to the window manager, which moves the window
+    // with the pointer from the pressed point until the button is released; false
+    // where it offers no such move, and the press goes on as it was. By default the
+    // X11 window manager's move (startWindowManagerMove); tests put their own in
+    // systemMove.
+    bool startSystemMove();
+    std::function<bool()> systemMove;
+    // After a drag handed to the window manager: Left and Top as the X server has them.
+    void readManagedPosition();
+
     // Fits a see-through window to its picture. Without a compositor the X server
     // cannot blend, so the window is shaped to the picture's solid pixels and drawn
     // opaque; with one, the picture's alpha blends as it is.
@@ -46,6 +56,7 @@ protected:
 
 private:
     Window& m_window;
+    bool m_movedByManager = false;
     bool m_shapedOpaque = false;
     bool m_deviceShaped = false; // shaped in device pixels, past Qt's mask
     const void* m_opaqueSource = nullptr;

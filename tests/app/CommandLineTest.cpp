@@ -2,6 +2,7 @@
 // options passed over with their values, and the faults that end in a usage error.
 
 #include "app/CommandLine.h"
+#include "gui/PlatformChoice.h"
 #include "gui/ToolkitOptions.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,46 @@ TEST(ToolkitOptions, ValueIsTheLastOneGivenBeforeTheOptionsEnd) {
     EXPECT_EQ(gui::ToolkitOptionValue(args, "style"), std::nullopt) << "an inline value is Qt's to read";
     const std::vector<const char*> platform = {"quorvel", "-platform", "xcb:nosync"};
     EXPECT_EQ(gui::ToolkitOptionValue(platform, "platform"), "xcb:nosync");
+}
+
+// X11 unless the user chose another platform on purpose: a Wayland platform exported for
+// every program gives way to xcb, a -platform option or any other name is kept, and the
+// display is checked only where xcb alone will open it.
+TEST(PlatformChoice, XcbUnlessAnotherPlatformWasChosenOnPurpose) {
+    struct Case {
+        std::optional<std::string_view> option;
+        std::string_view environment;
+        std::optional<std::string> becomes;
+        bool needsXDisplay;
+    };
+    const Case cases[] = {
+        {std::nullopt, "", "xcb", true},
+        {std::nullopt, "wayland", "xcb", true},
+        {std::nullopt, "wayland-egl", "xcb", true},
+        {std::nullopt, "wayland:option", "xcb", true},
+        {std::nullopt, "wayland;xcb", "xcb", true},
+        {std::nullopt, "wayland-egl;offscreen", "xcb", true},
+        {std::nullopt, "xcb", std::nullopt, true},
+        {std::nullopt, "xcb:nosync", std::nullopt, true},
+        {std::nullopt, "xcb;wayland", std::nullopt, false},
+        {std::nullopt, "offscreen", std::nullopt, false},
+        {std::nullopt, "minimal", std::nullopt, false},
+        {std::nullopt, "vnc:size=800x600", std::nullopt, false},
+        {std::nullopt, "offscreen;wayland", std::nullopt, false},
+        {std::nullopt, "waylandish", std::nullopt, false},
+        {"wayland", "", std::nullopt, false},
+        {"wayland", "offscreen", std::nullopt, false},
+        {"offscreen", "wayland", std::nullopt, false},
+        {"xcb", "offscreen", std::nullopt, true},
+        {"xcb:nosync", "wayland", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "-platform " << c.option.value_or("(none)")
+                                        << ", QT_QPA_PLATFORM '" << c.environment << "'");
+        const gui::PlatformChoice choice = gui::ChoosePlatform(c.option, c.environment);
+        EXPECT_EQ(choice.environment, c.becomes);
+        EXPECT_EQ(choice.needsXDisplay, c.needsXDisplay);
+    }
 }
 
 } // namespace

@@ -68,6 +68,13 @@ expect "-display :4095" 1 "" "quorvel: cannot open the X11 display \":4095\"; Qu
 run QT_QPA_PLATFORM=offscreen -- -platform xcb
 [ "$STATUS" -eq 1 ] && [[ $ERR == *"cannot open the X11 display"* ]] ||
     fail "-platform xcb over QT_QPA_PLATFORM=offscreen: status $STATUS, stderr: $ERR"
+# A Wayland platform in the environment gives way to X11 (the game cannot place its
+# windows on Wayland), so without an X display the same message comes, not Qt's.
+for platform in wayland wayland-egl "wayland;xcb"; do
+    run "QT_QPA_PLATFORM=$platform" --
+    [ "$STATUS" -eq 1 ] && [ "$ERR" = "quorvel: cannot open the X11 display (DISPLAY is not set); Quorvel needs an X11 display (XWayland on a Wayland desktop)" ] ||
+        fail "QT_QPA_PLATFORM=$platform without a display: status $STATUS, stderr: $ERR"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: all cases passed"

@@ -4,6 +4,7 @@
 # window's opacity, and a game played to the computer's win shows the puff of smoke.
 # The scenarios share one game and run in order, each building on the one before.
 # Usage: play_test.sh path/to/quorvel [folder for screenshots]
+# Under openbox, or the window manager E2E_WM names (mutter, weston: see start_x).
 set -euo pipefail
 BINARY=$(readlink -f "$1")
 OUT=${2:-$PWD/e2e-shots}
@@ -19,11 +20,10 @@ scenario_frameless_window() {
     "" | *"not found"* | "0, 0, 0, 0") ;;
     *) fail "the window has a frame: $extents" ;;
     esac
+    # A compositing window manager (mutter) shows a new window through a short
+    # animation first.
+    wait_until 5 board_is "$(opening_board)" || fail "the board does not show one black stone on the centre: $BOARD"
     screenshot "$OUT/opened.png"
-    local board
-    board=$(read_board "$OUT/opened.png")
-    [ "${board:112:1}" = 1 ] || fail "no black stone on the centre: $board"
-    [ "$(stone_count "$board" 12)" -eq 1 ] || fail "the board should hold one stone: $board"
 }
 
 # White appears where clicked, and black answers at once.
@@ -40,6 +40,28 @@ scenario_far_click_refused() {
     ! wait_until 0.5 board_differs "$before" || fail "a far click changed the board: $BOARD"
 }
 
+# The board follows a drag of its background from the point pressed, whoever moves it
+# (the game itself, or the window manager it hands the drag to); a press that does not
+# move leaves it where it is.
+scenario_drag_moves_board() {
+    local x0 y0 step
+    read -r x0 y0 < <(window_origin)
+    press_at "$BackgroundX" "$BackgroundY"
+    for step in "4 3" "30 20" "26 22" "20 15"; do
+        on_screen xdotool mousemove_relative --sync -- $step
+        nap 0.05
+    done
+    on_screen xdotool mouseup 1
+    wait_until 5 board_at $((x0 + 80)) $((y0 + 60)) || fail "the board is at $(window_origin), not $((x0 + 80)) $((y0 + 60))"
+    nap 0.6 # no double press with the next one
+    click_at "$BackgroundX" "$BackgroundY"
+    ! wait_until 0.5 board_moved_from $((x0 + 80)) $((y0 + 60)) || fail "a press without motion moved the board to $(window_origin)"
+    window_state_is Normal || fail "a press without motion changed the window: $(xprop -id "$WID" WM_STATE)"
+    screenshot "$OUT/dragged.png"
+}
+board_at() { [ "$(window_origin)" = "$1 $2" ]; }
+board_moved_from() { ! board_at "$1" "$2"; }
+
 opacity() { xprop -id "$WID" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= //p'; }
 opacity_near() { # fraction: the property is a 32-bit fraction of full opacity
     local o
@@ -50,24 +72,32 @@ opacity_near() { # fraction: the property is a 32-bit fraction of full opacity
 # Dragging the knob 40 pixels left sets the opacity to 0.6; dragging it back makes the
 # window opaque again.
 scenario_slider_sets_opacity() {
+    if [ "$WM_NAME" = weston ]; then
+        echo "skipped under weston: it ignores _NET_WM_WINDOW_OPACITY, so no window fades there"
+        return 0
+    fi
     press_at "$SliderKnobX" "$SliderKnobY"
-    xdotool mousemove_relative --sync -- -20 0
-    xdotool mousemove_relative --sync -- -20 0
-    xdotool mouseup 1
+    on_screen xdotool mousemove_relative --sync -- -20 0
+    on_screen xdotool mousemove_relative --sync -- -20 0
+    on_screen xdotool mouseup 1
     wait_until 5 opacity_near 0.6 || fail "opacity '$(opacity)' is not 0.6 after the drag"
     press_at $((SliderKnobX - 40)) "$SliderKnobY" # the knob, now 40 pixels to the left
-    xdotool mousemove_relative --sync -- 200 0
-    xdotool mouseup 1
+    on_screen xdotool mousemove_relative --sync -- 200 0
+    on_screen xdotool mouseup 1
     wait_until 5 opacity_near 1 || fail "opacity '$(opacity)' is not 1 after dragging back"
 }
 
 window_state_is() { xprop -id "$WID" WM_STATE 2>/dev/null | grep -q "$1"; }
 
 scenario_double_press_minimises() {
+    if [ "$WM_NAME" = weston ]; then
+        echo "skipped under weston: it does not iconify X11 windows (WM_STATE stays Normal)"
+        return 0
+    fi
     local before
     before=$(read_board)
     pointer_at "$BackgroundX" "$BackgroundY"
-    xdotool click --repeat 2 --delay 120 1
+    on_screen xdotool click --repeat 2 --delay 120 1
     wait_until 5 window_state_is Iconic || fail "a double press did not minimise: $(xprop -id "$WID" WM_STATE)"
     xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowmap --sync "$WID"
     wait_until 5 window_state_is Normal || fail "the window did not come back"
@@ -110,11 +140,19 @@ scenario_computer_wins_with_puff() {
     # loaded machine. The window manager marks the window a moment after it shows; the
     # focus is judged once it has.
     PUFF=$(poof_window)
-    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE)"
-    board_window_active || fail "the puff window took the focus"
     SMOKE=0
+    if [ "$WM_NAME" = weston ]; then
+        # weston keeps no window above others, and places a utility window at a spot of
+        # its own, not where the program puts it: only the smoke is judged there.
+        echo "under weston: the puff's place and stacking are not judged"
+        wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
+        return 0
+    fi
+    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE WM_STATE)"
+    board_window_active || fail "the puff window took the focus"
     wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
     puff_shows_board "$OUT/puff.png" "$PUFF_X" "$PUFF_Y" "$PoofSize"
+    # It starts from where the board is now, after the drag.
     read -r ox oy < <(window_origin)
     place="$((PUFF_X - ox)) $((PUFF_Y - oy))"
     wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
@@ -154,5 +192,5 @@ scenario_ctrl_q_quits() {
 
 start_x
 start_game "$BINARY"
-run_scenarios e2e frameless_window move_and_answer far_click_refused slider_sets_opacity \
+run_scenarios e2e frameless_window move_and_answer far_click_refused drag_moves_board slider_sets_opacity \
     double_press_minimises computer_wins_with_puff clicks_ignored_after_end reset_clears_board ctrl_q_quits

@@ -15,8 +15,8 @@ window_origin() {
 # waits for a motion, and none comes when the pointer already rests there.
 pointer_to() {
     local x y
-    read -r x y < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
-    [ "$x $y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+    read -r x y < <(on_screen xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+    [ "$x $y" = "$1 $2" ] || on_screen xdotool mousemove --sync "$1" "$2"
 }
 
 # Mouse actions in board-window coordinates. The window's pixels are SCALE device
@@ -27,15 +27,15 @@ pointer_at() {
 }
 press_at() {
     pointer_at "$1" "$2"
-    xdotool mousedown 1
+    on_screen xdotool mousedown 1
 }
 release_at() {
     pointer_at "$1" "$2"
-    xdotool mouseup 1
+    on_screen xdotool mouseup 1
 }
 click_at() {
     press_at "$1" "$2"
-    xdotool mouseup 1
+    on_screen xdotool mouseup 1
 }
 click_cell() {
     read -r cx cy < <(cell_center "$1")
@@ -43,7 +43,8 @@ click_cell() {
 }
 
 screenshot() {
-    import -window root "$1"
+    park_pointer
+    on_screen import -window root "$1"
 }
 
 # Reads all 225 cells from a screenshot (a fresh one when none is named, uncompressed:

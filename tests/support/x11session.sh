@@ -168,14 +168,103 @@ xvfb_display_written() { [ -s "$E2E_TMP/display" ]; }
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 window_manager_ready_or_gone() { window_manager_ready || process_gone "$1"; }
 
-# start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH]
+# The X display whose pointer the player moves and whose pixels they see: DISPLAY's
+# own, except under weston, whose output is a window on the Xvfb screen while the game
+# lives on its XWayland display, at the same coordinates. Pointer moves, presses and
+# screenshots go through on_screen; questions about the game's windows go to DISPLAY.
+on_screen() { DISPLAY=${SCREEN_DISPLAY:-$DISPLAY} "$@"; }
+
+# A compositor that draws the pointer into its output (weston) would have it read as
+# part of the board: before a screenshot there, the pointer moves to the output's
+# bottom-right corner, where no window of the game lies. (Leaving the output would
+# not do: weston keeps drawing the pointer where it left.)
+park_pointer() {
+    [ -n "${POINTER_PARK:-}" ] || return 0
+    pointer_to $POINTER_PARK
+    nap 0.05 # its next frame
+}
+
+weston_x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | head -1; }
+weston_listening_or_gone() { [ -n "$(weston_x_display)" ] || process_gone "$1"; }
+# The processes weston started (XWayland, its shell's helpers), one PID a line.
+children_of() { ps -o pid= --ppid "$1" 2>/dev/null | tr -d ' ' || true; }
+
+# start_window_manager NAME WIDTH HEIGHT: starts the window manager on the Xvfb of
+# DISPLAY and answers whether it is ready; records what it started when it is. Sets
+# WM_PID.
+start_window_manager() {
+    local name=$1 width=$2 height=$3 child
+    case "$name" in
+    openbox)
+        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+        ;;
+    mutter)
+        mutter --x11 --replace --sm-disable >"$E2E_TMP/wm.log" 2>&1 </dev/null &
+        ;;
+    weston)
+        # No panel (its launcher would take presses meant for the game), no screen
+        # lock. XWayland starts at the first X client.
+        printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$E2E_TMP/weston.ini"
+        : >"$E2E_TMP/weston.log"
+        weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --xwayland --socket=wayland-0 \
+            --width="$width" --height="$height" --log="$E2E_TMP/weston.log" >"$E2E_TMP/wm.log" 2>&1 </dev/null &
+        ;;
+    esac
+    WM_PID=$!
+    if [ "$name" = weston ]; then
+        wait_until 15 weston_listening_or_gone "$WM_PID" || true
+        [ -n "$(weston_x_display)" ] || return 1
+        SCREEN_DISPLAY=$DISPLAY
+        export DISPLAY=$(weston_x_display)
+    fi
+    wait_until 15 window_manager_ready_or_gone "$WM_PID" || true
+    if ! window_manager_ready; then
+        [ "$name" != weston ] || export DISPLAY=$SCREEN_DISPLAY
+        kill "$WM_PID" 2>/dev/null || true
+        wait "$WM_PID" 2>/dev/null || true
+        return 1
+    fi
+    track_pid "$WM_PID"
+    case "$name" in
+    openbox)
+        # The first key typed after openbox has started changes the keyboard map, and
+        # openbox answers by dropping and taking again its key bindings. A key of a
+        # scenario's typed meanwhile (Alt+F4, say) would reach the focused window
+        # instead of openbox. So a lone Shift, which nothing acts on, is typed now,
+        # and openbox given time to take them.
+        xdotool key shift
+        nap 0.3
+        ;;
+    weston)
+        # Ended before weston, which would restart XWayland when it goes alone.
+        for child in $(children_of "$WM_PID"); do
+            track_pid "$child"
+        done
+        # weston's X11 window learns where the pointer is only when the pointer enters
+        # it: until then its pointer sits elsewhere than the X server's. Out to the
+        # strip beside it, and back in.
+        on_screen xdotool mousemove --sync $((width + 8)) $((height / 2))
+        on_screen xdotool mousemove --sync $((width / 2)) $((height / 2))
+        POINTER_PARK="$((width - 1)) $((height - 1))"
+        ;;
+    esac
+}
+
+# start_x [--compositor] [--screen WIDTHxHEIGHTxDEPTH] [--wm openbox|mutter|weston]
 # Starts the session bus, then Xvfb on a display of its own choosing (tests run side by
-# side, so no number is picked by hand), then openbox, and picom when asked. A server
-# that goes away before the window manager could use it is started afresh. Sets
-# DISPLAY and XVFB_PID. A scenario may start a server of its own (another screen size,
-# say): DISPLAY changes in its subshell only.
+# side, so no number is picked by hand), then the window manager (E2E_WM when no --wm
+# is given, else openbox; WM_NAME says which), and picom when asked. A server that goes
+# away before the window manager could use it is started afresh. Sets DISPLAY and
+# XVFB_PID. A scenario may start a server of its own (another screen size, say):
+# DISPLAY changes in its subshell only.
+#  - mutter runs as GNOME's window manager on X11 (mutter --x11), compositing itself.
+#  - weston runs on the Xvfb as a Wayland desktop with XWayland, as GNOME, KDE or Sway
+#    users have it: DISPLAY is its XWayland display, where the game shows, and
+#    SCREEN_DISPLAY the Xvfb, where the pointer is moved and pixels read (on_screen).
+#    Its output is the screen's size; the Xvfb is 16 pixels wider, so that the pointer
+#    can leave it. WAYLAND_DISPLAY for a program that is to try Wayland is wayland-0.
 start_x() {
-    local compositor="" screen=1280x1024x24 attempt xvfb wm
+    local compositor="" screen=1280x1024x24 attempt xvfb xvfb_screen width height depth wm=${E2E_WM:-openbox}
     while [ $# -gt 0 ]; do
         case "$1" in
         --compositor) compositor=1 ;;
@@ -183,39 +272,41 @@ start_x() {
             screen=$2
             shift
             ;;
+        --wm)
+            wm=$2
+            shift
+            ;;
         *) fail "start_x: unknown option $1" ;;
         esac
         shift
     done
+    case "$wm" in
+    openbox | mutter) ;;
+    weston) [ -z "$compositor" ] || fail "start_x: weston composites by itself; --compositor is for picom" ;;
+    *) fail "start_x: unknown window manager $wm" ;;
+    esac
+    IFS=x read -r width height depth <<<"$screen"
+    xvfb_screen=$screen
+    [ "$wm" != weston ] || xvfb_screen="$((width + 16))x${height}x$depth"
     start_session_bus
     for attempt in 1 2 3; do
         : >"$E2E_TMP/display"
-        Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb -displayfd 9 -screen 0 "$xvfb_screen" -nolisten tcp 9>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
         xvfb=$!
         wait_until 10 xvfb_display_written || true
         export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
         if [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1; then
-            openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-            wm=$!
-            wait_until 10 window_manager_ready_or_gone "$wm" || true
-            if window_manager_ready; then
-                track_pid "$xvfb"
-                track_pid "$wm"
+            track_pid "$xvfb"
+            if start_window_manager "$wm" "$width" "$height"; then
                 XVFB_PID=$xvfb
-                # The first key typed after openbox has started changes the keyboard
-                # map, and openbox answers by dropping and taking again its key
-                # bindings. A key of a scenario's typed meanwhile (Alt+F4, say) would
-                # reach the focused window instead of openbox. So a lone Shift, which
-                # nothing acts on, is typed now, and openbox given time to take them.
-                xdotool key shift
-                nap 0.3
+                WM_NAME=$wm
                 break
             fi
-            kill "$wm" 2>/dev/null || true
+            end_processes "$(pids_recorded)"
         fi
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
-        [ "$attempt" -lt 3 ] || fail "no X server with a window manager on $DISPLAY: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>/dev/null)"
+        [ "$attempt" -lt 3 ] || fail "no X server with $wm on $DISPLAY: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/wm.log" 2>/dev/null)"
     done
     if [ -n "$compositor" ]; then
         # picom writes its PID file once it has set itself up as the compositor.

@@ -50,6 +50,56 @@ TEST_F(BackgroundMouse, ADragMovesTheWindowByThePointersMovement) {
     }
 }
 
+// Where the window manager moves windows for their programs, the drag is handed to it
+// at the pointer's first real motion, and the program moves the window no more; the
+// window manager's moves are then the window's Left and Top, which the puff of smoke
+// and the quit animation start from. Where it cannot, the program moves the window at
+// every motion, as it always did.
+TEST_F(BackgroundMouse, TheWindowManagerTakesTheDragOverAtTheFirstRealMotionWhereItCan) {
+    for (const bool managerMoves : {true, false}) {
+        SCOPED_TRACE(managerMoves ? "the window manager moves windows" : "it does not");
+        int handOvers = 0;
+        gui::QtAccess::widget(board)->systemMove = [&] {
+            ++handOvers;
+            return managerMoves;
+        };
+        board.setLeft(200);
+        board.setTop(120);
+        AdvanceClock(1000);
+        press(kTopStrip);
+        // A motion that ends where the press was (the pointer moved less than a pixel).
+        board.Event_MouseDrag(kTopStrip.x(), kTopStrip.y());
+        EXPECT_EQ(handOvers, 0) << "a press that has not moved was handed over";
+
+        move(kTopStrip + QPoint(10, 15));
+        EXPECT_EQ(handOvers, 1);
+        const QPoint first = managerMoves ? QPoint(200, 120) : QPoint(210, 135);
+        EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), first);
+        EXPECT_EQ(gui::QtAccess::widget(board)->geometry().topLeft(), first);
+
+        // The pointer 30 pixels right of the pressed point, in the window's coordinates.
+        move(kTopStrip + QPoint(30, 0));
+        EXPECT_EQ(handOvers, managerMoves ? 1 : 2);
+        EXPECT_EQ(board.Left(), managerMoves ? 200 : 240)
+            << "the program moved a window the window manager moves";
+        if (managerMoves) {
+            qwindow()->setPosition(340, 260); // the window manager's move, as X reports it
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())),
+                      QPoint(340, 260));
+        }
+        release(kTopStrip + QPoint(30, 0));
+        const QPoint at(static_cast<int>(board.Left()), static_cast<int>(board.Top()));
+
+        // A second press soon after still minimises, and moves nothing.
+        AdvanceClock(20);
+        click(kBackground);
+        EXPECT_TRUE(gui::QtAccess::widget(board)->isMinimized());
+        EXPECT_EQ(QPoint(static_cast<int>(board.Left()), static_cast<int>(board.Top())), at);
+        gui::QtAccess::widget(board)->showNormal();
+    }
+}
+
 TEST_F(BackgroundMouse, TwoPressesLessThan30TicksApartMinimize) {
     struct Case {
         std::int64_t gap;
@@ -95,6 +145,8 @@ TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
         {"the slider's track beside the knob", sliderCorner + QPoint(30, 10)},
         {"the slider's scale caption", sliderCorner + QPoint(40, 23)},
     };
+    int handOvers = 0;
+    gui::QtAccess::widget(board)->systemMove = [&] { return ++handOvers > 0; };
     for (const Case& c : cases) {
         gui::QtAccess::widget(board)->showNormal();
         board.setLeft(100);
@@ -109,6 +161,7 @@ TEST_F(BackgroundMouse, APressOnAControlIsNoBackgroundPress) {
         release(c.at + QPoint(30, -20));
         EXPECT_EQ(board.Left(), 100) << c.what;
         EXPECT_EQ(board.Top(), 50) << c.what;
+        EXPECT_EQ(handOvers, 0) << c.what << " started a drag by the window manager";
         EXPECT_EQ(board.downX, kTopStrip.x()) << c.what;
         EXPECT_EQ(board.downY, kTopStrip.y()) << c.what;
         EXPECT_EQ(board.doubleClick, static_cast<double>(reference)) << c.what;

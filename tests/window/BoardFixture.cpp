@@ -96,6 +96,8 @@ void BoardTest::SetUp() {
     if (gui::QtAccess::widget(board)->isMinimized()) {
         gui::QtAccess::widget(board)->showNormal();
     }
+    // Qt's own move: the offscreen platform has no window manager to hand a drag to.
+    gui::QtAccess::widget(board)->systemMove = nullptr;
     board.setLeft(100);
     board.setTop(50);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::QtAccess::widget(board)));
