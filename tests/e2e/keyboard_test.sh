@@ -120,6 +120,12 @@ scenario_keyboard_game_to_the_computers_win() {
     set_cursor 112
     for turn in $(seq 60); do
         board=$(read_board)
+        # The computer's winning stone shows a moment before its puff of smoke does.
+        if [ -n "$(game_ending "$board")" ]; then
+            wait_until 5 poof_shown || fail "the game ended without a puff of smoke: $board"
+            screenshot "$OUT/computer-won.png"
+            return 0
+        fi
         # The first white stone goes next to the center; then choose_move.awk chooses.
         move=113
         [ "$turn" -eq 1 ] || move=$(awk -f "$HERE/choose_move.awk" <<<"$board")
