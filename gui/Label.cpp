@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
 
@@ -90,7 +91,13 @@ void Label::applyFont() {
     }
     // The desktop font by the family it resolves to: an alias such as "Sans Serif"
     // would not match in a family list and the fallbacks would draw every glyph.
-    families << QFontInfo(font).family();
+    const QString desktop = QFontInfo(font).family();
+    // A Japanese desktop's font has kana of its own, usually full-width ones, in which
+    // the longest status text overflows its label: the proportional face goes first.
+    if (QFontDatabase::writingSystems(desktop).contains(QFontDatabase::Japanese)) {
+        families << QString::fromLatin1(kJapaneseFallbacks.front());
+    }
+    families << desktop;
     for (const char* fallback : kJapaneseFallbacks) {
         families << QString::fromLatin1(fallback);
     }

@@ -123,6 +123,29 @@ TEST(Drawing, LabelsUseTheDesktopFontWithAJapaneseFallbackAtTheirPixelSize) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(153, 153, 153));
 }
 
+// On a Japanese desktop the desktop font has kana of its own, full-width in IPAGothic as
+// in Noto Sans CJK JP: the proportional face is put ahead of it, so the longest status
+// text still fits its label. A Latin desktop font keeps its place at the head.
+TEST(Drawing, TheLongestStatusTextFitsItsLabelWhateverTheDesktopFont) {
+    struct Case {
+        const char* desktop;
+        const char* first;
+    };
+    for (const Case c : {Case{"DejaVu Sans", "DejaVu Sans"}, Case{"IPAGothic", "IPAPGothic"}}) {
+        const PinnedDesktopFont pinned(QString::fromLatin1(c.desktop));
+        ASSERT_EQ(QFontInfo(QApplication::font()).family(), c.desktop)
+            << c.desktop << " is not installed (./quorvel test installs it)";
+        Painted w;
+        w.Constructor();
+        auto* label = qobject_cast<QLabel*>(gui::QtAccess::widget(*w.caption));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().families().first().toStdString(), c.first) << c.desktop;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8("マックの勝ちです、参ったか！！")),
+                  200)
+            << c.desktop;
+    }
+}
+
 // One 200 × 20 label at (10, 10), as the board window's status label is set up.
 class Labelled : public gui::Window {
 public:
