@@ -19,10 +19,11 @@ QString qstring(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// One cell of a grid: a table cell named by the grid.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// What a grid's own leaf objects (its cells, its messages) have in common: no widget
+// of their own, no children, the grid as their parent, and a focused state the grid sets.
+class GridPartAccessible : public QAccessibleInterface {
 public:
-    CellAccessible(CellGridWidget* grid, int cell) : m_grid(grid), m_cell(cell) {}
+    explicit GridPartAccessible(CellGridWidget* grid) : m_grid(grid) {}
 
     bool isValid() const override { return !m_grid.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -36,6 +37,19 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    bool focused = false;
+
+protected:
+    QPointer<CellGridWidget> m_grid;
+};
+
+// One cell of a grid: a table cell named by the grid.
+class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(CellGridWidget* grid, int cell) : GridPartAccessible(grid), m_cell(cell) {}
+
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !m_grid || !m_grid->grid().CellName) {
             return {};
@@ -43,7 +57,6 @@ public:
         const CellGrid& grid = m_grid->grid();
         return qstring(Dispatch("CellName", [&] { return grid.CellName(m_cell); }));
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!m_grid) {
             return {};
@@ -71,33 +84,17 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-    bool focused = false;
-
 private:
-    QPointer<CellGridWidget> m_grid;
     int m_cell;
 };
 
 // A message read as a place the focus moves to: Orca 43 speaks the name of whatever
 // takes the focus, while Qt 6.4 has no event that announces a text by itself.
-class MessageAccessible : public QAccessibleInterface {
+class MessageAccessible : public GridPartAccessible {
 public:
-    MessageAccessible(CellGridWidget* grid, QString message) : m_grid(grid), m_message(std::move(message)) {}
+    MessageAccessible(CellGridWidget* grid, QString message) : GridPartAccessible(grid), m_message(std::move(message)) {}
 
-    bool isValid() const override { return !m_grid.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_message : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return m_grid ? QRect(m_grid->mapToGlobal(QPoint(0, 0)), m_grid->size()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
@@ -108,10 +105,7 @@ public:
         return s;
     }
 
-    bool focused = false;
-
 private:
-    QPointer<CellGridWidget> m_grid;
     QString m_message;
 };
 

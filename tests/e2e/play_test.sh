@@ -44,14 +44,9 @@ scenario_far_click_refused() {
 # (the game itself, or the window manager it hands the drag to); a press that does not
 # move leaves it where it is.
 scenario_drag_moves_board() {
-    local x0 y0 step
+    local x0 y0
     read -r x0 y0 < <(window_origin)
-    press_at "$BackgroundX" "$BackgroundY"
-    for step in "4 3" "30 20" "26 22" "20 15"; do
-        on_screen xdotool mousemove_relative --sync -- $step
-        nap 0.05
-    done
-    on_screen xdotool mouseup 1
+    drag_background
     wait_until 5 board_at $((x0 + 80)) $((y0 + 60)) || fail "the board is at $(window_origin), not $((x0 + 80)) $((y0 + 60))"
     nap 0.6 # no double press with the next one
     click_at "$BackgroundX" "$BackgroundY"
@@ -59,7 +54,6 @@ scenario_drag_moves_board() {
     window_state_is Normal || fail "a press without motion changed the window: $(xprop -id "$WID" WM_STATE)"
     screenshot "$OUT/dragged.png"
 }
-board_at() { [ "$(window_origin)" = "$1 $2" ]; }
 board_moved_from() { ! board_at "$1" "$2"; }
 
 opacity() { xprop -id "$WID" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= //p'; }

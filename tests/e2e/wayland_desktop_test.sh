@@ -11,14 +11,9 @@ source "$HERE/../support/x11session.sh"
 scenario_comes_up_on_xwayland_and_drags() {
     start_game env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$BINARY"
     [ -S "$XDG_RUNTIME_DIR/wayland-0" ] || fail "weston's Wayland socket is missing, so the choice was not tested"
-    local x0 y0 step
+    local x0 y0
     read -r x0 y0 < <(window_origin)
-    press_at "$BackgroundX" "$BackgroundY"
-    for step in "4 3" "30 20" "26 22" "20 15"; do
-        on_screen xdotool mousemove_relative --sync -- $step
-        nap 0.05
-    done
-    on_screen xdotool mouseup 1
+    drag_background
     wait_until 5 board_at $((x0 + 80)) $((y0 + 60)) || fail "the board is at $(window_origin), not $((x0 + 80)) $((y0 + 60))"
     click_cell 113
     wait_until 5 board_shows 113 2 2 || fail "no white stone on 113 with the computer's answer: $BOARD"
@@ -26,7 +21,6 @@ scenario_comes_up_on_xwayland_and_drags() {
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
     [ ! -s "$E2E_TMP/game.log" ] || fail "the program printed: $(cat "$E2E_TMP/game.log")"
 }
-board_at() { [ "$(window_origin)" = "$1 $2" ]; }
 
 start_x --wm weston
 run_scenarios wayland_desktop comes_up_on_xwayland_and_drags

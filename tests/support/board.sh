@@ -73,6 +73,19 @@ read_board() {
 # The board as the game opens it: one black stone on the centre.
 opening_board() { printf '0%.0s' $(seq 112) && printf 1 && printf '0%.0s' $(seq 112); }
 
+# drag_background: presses the board's background and drags it by (80, 60) in four steps
+# of the pointer, then lets it go.
+drag_background() {
+    local step
+    press_at "$BackgroundX" "$BackgroundY"
+    for step in "4 3" "30 20" "26 22" "20 15"; do
+        on_screen xdotool mousemove_relative --sync -- $step
+        nap 0.05
+    done
+    on_screen xdotool mouseup 1
+}
+board_at() { [ "$(window_origin)" = "$1 $2" ]; }
+
 stone_count() { tr -cd "$2" <<<"$1" | wc -c; }
 
 # board_shows CELL DIGIT [BLACKS]: reads the board into BOARD and answers whether the
