@@ -133,7 +133,8 @@ puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STA
 # puff was at that ending's place from the board's corner: 500, 20 for the computer's
 # five, 325, 340 for the user's overline (which the computer wins too). Both places lie
 # over the board, so the smoke is over the board when its square shows more white with
-# the puff than without.
+# the puff than without (the board is the same, and the pointer parked, in both
+# pictures: 50 pixels are a margin, the thinnest thick frame adds some 500).
 scenario_computer_wins_with_puff() {
     local ox oy place ending bare
     play_until_the_computer_wins "$HERE/choose_move.awk" poof_shown
@@ -157,7 +158,7 @@ scenario_computer_wins_with_puff() {
     wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
     screenshot "$OUT/puff-gone.png"
     bare=$(smoke_pixels "$OUT/puff-gone.png" "$PUFF_X" "$PUFF_Y")
-    [ "$SMOKE" -gt $((bare + 300)) ] || fail "the smoke is not over the board: $SMOKE white pixels with the puff, $bare without"
+    [ "$SMOKE" -gt $((bare + 50)) ] || fail "the smoke is not over the board: $SMOKE white pixels with the puff, $bare without"
     BOARD=$(read_board)
     ending=$(game_ending "$BOARD")
     case "$ending" in
