@@ -8,6 +8,7 @@
 #include "gui/Window.h"
 #include "gui/qt/HelpViewer.h"
 #include "gui/qt/QtAccess.h"
+#include "gui/qt/WindowManagerMove.h"
 #include "gui/qt/WindowWidget.h"
 
 #include <QEvent>
@@ -166,6 +167,10 @@ public:
         const bool wasVisible = w->isVisible();
         w->setWindowFlag(Qt::Tool, !opaque);
         w->setWindowFlag(Qt::WindowStaysOnTopHint, !opaque);
+        // A window manager that cannot keep it above (weston's XWayland) also places
+        // it at a spot of its own: there the overlay bypasses the window manager, so
+        // it shows exactly where the program puts it, and Show raises it.
+        w->setWindowFlag(Qt::X11BypassWindowManagerHint, !opaque && !windowManagerKeepsAbove());
         w->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !opaque);
         w->setAttribute(Qt::WA_ShowWithoutActivating, !opaque);
         if (wasVisible) {

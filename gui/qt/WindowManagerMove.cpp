@@ -112,4 +112,15 @@ std::optional<QPoint> windowPositionOnScreen(QWidget& window) {
                   static_cast<int>(std::lround(onRoot->dst_y / ratio)));
 }
 
+bool windowManagerKeepsAbove() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        return true;
+    }
+    // The display's first screen: Xvfb, XWayland and a desktop's X server have one.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen && announced(connection, screen->root, atom(connection, "_NET_WM_STATE_ABOVE"));
+}
+
 } // namespace gui

@@ -34,4 +34,11 @@ bool startWindowManagerMove(QWidget& window, QPointF pressedAt);
 // the toolkit's own idea of the place may be old after the window manager's move.
 std::optional<QPoint> windowPositionOnScreen(QWidget& window);
 
+// Whether the X window manager can keep a window above the others: it announces
+// _NET_WM_STATE_ABOVE in the root window's _NET_SUPPORTED. True when the display is not
+// X11 (nothing to ask). weston's XWayland window manager announces no such state, and
+// also places a utility window at a spot of its own rather than where the program put
+// it.
+bool windowManagerKeepsAbove();
+
 } // namespace gui

@@ -125,9 +125,12 @@ puff_above() { xprop -id "$PUFF" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STA
 # smoke over the board, and the board around the smoke. It stays above and leaves the
 # focus with the board. Once it is gone, the board shows how the computer won, and the
 # puff was at that ending's place from the board's corner: 500, 20 for the computer's
-# five, 325, 340 for the user's overline (which the computer wins too).
+# five, 325, 340 for the user's overline (which the computer wins too). Both places lie
+# over the board, so the smoke is over the board when its square shows more white with
+# the puff than without (the board is the same, and the pointer parked, in both
+# pictures: 50 pixels are a margin, the thinnest thick frame adds some 500).
 scenario_computer_wins_with_puff() {
-    local ox oy place ending
+    local ox oy place ending bare
     play_until_the_computer_wins "$HERE/choose_move.awk" poof_shown
     # Judged first, while the puff is surely shown: the window manager drops the state
     # of a window that is hidden, and the smoke's pictures take a while to read on a
@@ -135,14 +138,11 @@ scenario_computer_wins_with_puff() {
     # focus is judged once it has.
     PUFF=$(poof_window)
     SMOKE=0
-    if [ "$WM_NAME" = weston ]; then
-        # weston keeps no window above others, and places a utility window at a spot of
-        # its own, not where the program puts it: only the smoke is judged there.
-        echo "under weston: the puff's place and stacking are not judged"
-        wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
-        return 0
+    # weston's window manager has no "above" state (nor does the X server's stacking
+    # order say what weston shows): there the screenshots alone judge the stacking.
+    if [ "$WM_NAME" != weston ]; then
+        wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE WM_STATE)"
     fi
-    wait_until 2 puff_above || fail "the puff window does not stay above: $(xprop -id "$PUFF" _NET_WM_STATE WM_STATE)"
     board_window_active || fail "the puff window took the focus"
     wait_until 1 thick_smoke || fail "no smoke was seen in the puff window (${SMOKE} white pixels)"
     puff_shows_board "$OUT/puff.png" "$PUFF_X" "$PUFF_Y" "$PoofSize"
@@ -150,6 +150,9 @@ scenario_computer_wins_with_puff() {
     read -r ox oy < <(window_origin)
     place="$((PUFF_X - ox)) $((PUFF_Y - oy))"
     wait_until 5 poof_gone || fail "the puff window is still shown after its last frame"
+    screenshot "$OUT/puff-gone.png"
+    bare=$(smoke_pixels "$OUT/puff-gone.png" "$PUFF_X" "$PUFF_Y")
+    [ "$SMOKE" -gt $((bare + 50)) ] || fail "the smoke is not over the board: $SMOKE white pixels with the puff, $bare without"
     BOARD=$(read_board)
     ending=$(game_ending "$BOARD")
     case "$ending" in
