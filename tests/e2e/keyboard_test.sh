@@ -114,7 +114,7 @@ move_answered() { poof_shown || board_differs "$1"; }
 
 # The moves of choose_move.awk, each by arrows and Space, until the puff of smoke.
 scenario_keyboard_game_to_the_computers_win() {
-    local turn board move
+    local turn board move refused=""
     xdotool key Right # shows the cursor again, on the last stone placed: the center
     wait_until 2 cursor_shown_on 112 || fail "the first key after the pointer did not show the cursor on 112"
     set_cursor 112
@@ -128,11 +128,16 @@ scenario_keyboard_game_to_the_computers_win() {
         fi
         # The first white stone goes next to the center; then choose_move.awk chooses.
         move=113
-        [ "$turn" -eq 1 ] || move=$(awk -f "$HERE/choose_move.awk" <<<"$board")
+        [ "$turn" -eq 1 ] || move=$(awk -v avoid="$refused" -f "$HERE/choose_move.awk" <<<"$board")
         [ "$move" -ge 0 ] || fail "no free cell to play: $board"
         keys_to "$move"
         xdotool key space
-        wait_until 3 move_answered "$board" || fail "Space on $move did nothing: $(read_board)"
+        # A double three is taken back, leaving the board as it was: that cell is left
+        # out from then on, as a player would.
+        if ! wait_until 3 move_answered "$board"; then
+            refused="$refused $move"
+            continue
+        fi
         wait_until 2 board_shows "$move" 2 || fail "no white stone on $move: $BOARD"
         if poof_shown; then
             screenshot "$OUT/computer-won.png"

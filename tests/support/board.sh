@@ -106,13 +106,15 @@ board_differs() { ! board_is "$1"; }
 # (the puff of smoke is shown) succeeds, and returns once it does; fails when it has
 # not after 60 moves.
 play_until_the_computer_wins() {
-    local turn board move
+    local turn board move refused=""
     for turn in $(seq 60); do
         board=$(read_board)
-        move=$(awk -f "$1" <<<"$board")
+        move=$(awk -v avoid="$refused" -f "$1" <<<"$board")
         [ "$move" -ge 0 ] || fail "no free cell to play: $board"
         click_cell "$move"
-        wait_until 3 move_answered "$2" "$board" || true
+        # A refused move (a double three, taken back) leaves the board as it was, where
+        # the chooser would pick the same cell again: it is left out from then on.
+        wait_until 3 move_answered "$2" "$board" || refused="$refused $move"
         if "$2"; then
             return 0
         fi
