@@ -136,7 +136,7 @@ bool MW::Board_KeyDown(const gui::KeyPress& key) {
         showCursor();
         return true;
     }
-    if (key.key != gui::Key::Space && key.key != gui::Key::Return) {
+    if (!isPush(key)) {
         return false;
     }
     // A stone is never placed where the player cannot see the cursor: the first key

@@ -1,43 +1,28 @@
 #include "gui/qt/WindowManagerMove.h"
 
-#include <QGuiApplication>
+#include "gui/qt/X11.h"
+
 #include <QWidget>
 #include <QWindow>
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace gui {
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // Whether the atom is listed in the root window's _NET_SUPPORTED, which the window
 // manager keeps while it runs.
 bool announced(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = X11Atom(connection, "_NET_SUPPORTED");
     if (supported == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE) {
         return false;
     }
     // Window managers announce a few hundred atoms at most.
     constexpr std::uint32_t kMaxAtoms = 4096;
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, kMaxAtoms), nullptr));
     if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) {
         return false;
@@ -55,15 +40,14 @@ constexpr std::uint32_t kSourceApplication = 1;
 } // namespace
 
 bool startWindowManagerMove(QWidget& window, QPointF pressedAt) {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) {
+    xcb_connection_t* connection = X11Connection();
+    const xcb_window_t id = X11Window(window);
+    if (id == 0) {
         return false;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
+    const XReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    const xcb_atom_t moveResize = X11Atom(connection, "_NET_WM_MOVERESIZE");
     if (!geometry || !announced(connection, geometry->root, moveResize)) {
         return false;
     }
@@ -91,18 +75,17 @@ bool startWindowManagerMove(QWidget& window, QPointF pressedAt) {
 }
 
 std::optional<QPoint> windowPositionOnScreen(QWidget& window) {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) {
+    xcb_connection_t* connection = X11Connection();
+    const xcb_window_t id = X11Window(window);
+    if (id == 0) {
         return std::nullopt;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
+    const XReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry) {
         return std::nullopt;
     }
-    const Reply<xcb_translate_coordinates_reply_t> onRoot(xcb_translate_coordinates_reply(
+    const XReply<xcb_translate_coordinates_reply_t> onRoot(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
     if (!onRoot) {
         return std::nullopt;
@@ -113,14 +96,13 @@ std::optional<QPoint> windowPositionOnScreen(QWidget& window) {
 }
 
 bool windowManagerKeepsAbove() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) {
         return true;
     }
     // The display's first screen: Xvfb, XWayland and a desktop's X server have one.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    return screen && announced(connection, screen->root, atom(connection, "_NET_WM_STATE_ABOVE"));
+    return screen && announced(connection, screen->root, X11Atom(connection, "_NET_WM_STATE_ABOVE"));
 }
 
 } // namespace gui

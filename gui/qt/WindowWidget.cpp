@@ -6,20 +6,17 @@
 #include "gui/Runtime.h"
 #include "gui/Window.h"
 #include "gui/qt/WindowManagerMove.h"
+#include "gui/qt/X11.h"
 #include "gui/qt/XShape.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <utility>
 
 namespace gui {
@@ -127,23 +124,17 @@ namespace {
 // values of a window's pixels blend with what lies behind it. Other platforms
 // (offscreen, Wayland) blend by themselves.
 bool compositorRunning() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) {
         return true;
     }
-    static constexpr char kSelection[] = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
-    if (!atom) {
+    const xcb_atom_t selection = X11Atom(connection, "_NET_WM_CM_S0", true);
+    if (selection == XCB_ATOM_NONE) {
         return false;
     }
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-    const bool running = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    std::free(atom);
-    return running;
+    const XReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "gui/qt/XShape.h"
 
-#include <QGuiApplication>
+#include "gui/qt/X11.h"
+
 #include <QWidget>
-#include <QWindow>
-#include <qguiapplication_platform.h>
 #include <xcb/shape.h>
-#include <xcb/xcb.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace gui {
@@ -16,26 +13,19 @@ namespace {
 
 // The X connection and the widget's X window, when both exist and the server shapes.
 bool target(QWidget& widget, xcb_connection_t*& connection, xcb_window_t& window) {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !widget.windowHandle() || !widget.windowHandle()->handle()) {
+    connection = X11Connection();
+    window = X11Window(widget);
+    if (window == 0) {
         return false;
     }
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
-    if (!shape || !shape->present) {
-        return false;
-    }
-    window = static_cast<xcb_window_t>(widget.winId());
-    return true;
+    return shape && shape->present;
 }
 
 // Waits for the server's verdict on the request: a window gone meanwhile, say, fails
 // it, and the caller then falls back to Qt's own mask.
 bool accepted(xcb_connection_t* connection, xcb_void_cookie_t request) {
-    xcb_generic_error_t* error = xcb_request_check(connection, request);
-    const bool done = error == nullptr;
-    std::free(error);
-    return done;
+    return XReply<xcb_generic_error_t>(xcb_request_check(connection, request)) == nullptr;
 }
 
 } // namespace
