@@ -15,10 +15,6 @@
 namespace gui {
 namespace {
 
-QString qstring(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // What a grid's own leaf objects (its cells, its messages) have in common: no widget
 // of their own, no children, the grid as their parent, and a focused state the grid sets.
 class GridPartAccessible : public QAccessibleInterface {
@@ -55,7 +51,7 @@ public:
             return {};
         }
         const CellGrid& grid = m_grid->grid();
-        return qstring(Dispatch("CellName", [&] { return grid.CellName(m_cell); }));
+        return QString::fromStdString(Dispatch("CellName", [&] { return grid.CellName(m_cell); }));
     }
     QRect rect() const override {
         if (!m_grid) {
@@ -125,7 +121,7 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? qstring(m_grid->grid().Name) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? QString::fromStdString(m_grid->grid().Name) : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();

@@ -30,10 +30,6 @@ QHash<const QObject*, const Accessibility*>& described() {
 // AT-SPI's name of a button's action, as other toolkits spell it; Qt's own is "Press".
 const QString kPress = QStringLiteral("press");
 
-QString qstring(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // A window: only what a listener can use, top to bottom and left to right.
 class WindowAccessible : public QAccessibleWidget {
 public:
@@ -98,7 +94,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return qstring(m_description.name);
+            return QString::fromStdString(m_description.name);
         }
         return QAccessibleWidget::text(t);
     }
