@@ -67,12 +67,6 @@ scenario_focus_follows_the_cursor() {
         fail "the focus went to: $(cat "$E2E_TMP/focus"), not: $expected"
 }
 
-opacity_near() {
-    local o
-    o=$(xprop -id "$WID" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= //p')
-    [ -n "$o" ] && awk -v o="$o" -v want="$1" 'BEGIN { r = o / 4294967295; exit !(r > want - 0.02 && r < want + 0.02) }'
-}
-
 # Step 5 of 10 puts the knob at 40 of its 80 pixels: the opacity is (40 + 20) / 100.
 scenario_slider_value_sets_the_opacity() {
     probe set-value 不透明度 5

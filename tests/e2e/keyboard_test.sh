@@ -152,11 +152,6 @@ scenario_ctrl_n_starts_a_new_game() {
     wait_until 5 board_is "$(opening_board)" || fail "Ctrl+N did not start a new game: $BOARD"
 }
 
-opacity_near() {
-    local o
-    o=$(xprop -id "$WID" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= //p')
-    [ -n "$o" ] && awk -v o="$o" -v want="$1" 'BEGIN { r = o / 4294967295; exit !(r > want - 0.02 && r < want + 0.02) }'
-}
 mark_around_slider() {
     local ox oy
     read -r ox oy < <(window_origin)

@@ -56,13 +56,6 @@ scenario_drag_moves_board() {
 }
 board_moved_from() { ! board_at "$1" "$2"; }
 
-opacity() { xprop -id "$WID" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= //p'; }
-opacity_near() { # fraction: the property is a 32-bit fraction of full opacity
-    local o
-    o=$(opacity)
-    [ -n "$o" ] && awk -v o="$o" -v want="$1" 'BEGIN { r = o / 4294967295; exit !(r > want - 0.02 && r < want + 0.02) }'
-}
-
 # Dragging the knob 40 pixels left sets the opacity to 0.6; dragging it back makes the
 # window opaque again.
 scenario_slider_sets_opacity() {

@@ -159,6 +159,15 @@ game_ending() {
     fi
 }
 
+# The board window's opacity as the window manager reads it, and whether it is within
+# 0.02 of a fraction: the property is a 32-bit fraction of full opacity.
+opacity() { xprop -id "$WID" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= //p'; }
+opacity_near() {
+    local o
+    o=$(opacity)
+    [ -n "$o" ] && awk -v o="$o" -v want="$1" 'BEGIN { r = o / 4294967295; exit !(r > want - 0.02 && r < want + 0.02) }'
+}
+
 # "R G B" of a screenshot's pixel.
 pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
