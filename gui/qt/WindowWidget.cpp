@@ -51,8 +51,8 @@ private:
     WindowWidget& m_widget;
 };
 
-// After a move done by the window manager, the window's place is read from the X
-// server before each press and key that reaches the window (the puff of smoke and the
+// Once the window manager has moved the window, its place is read from the X server
+// before each press and key that reaches the window (the puff of smoke and the
 // quit animation start from it, and a drag measures from it): some window managers
 // never tell a window where they moved it.
 class ManagedPositionFilter : public QObject {
@@ -81,7 +81,6 @@ private:
 WindowWidget::WindowWidget(Window& window)
     : SurfaceWidget(window, window, nullptr, Qt::Window), m_window(window) {
     new SecondaryDoubleClickFilter(*this);
-    new ManagedPositionFilter(*this);
 }
 
 void WindowWidget::readManagedPosition() {
@@ -196,7 +195,10 @@ bool WindowWidget::startSystemMove() {
         // From now on the window manager holds the pointer: no motion nor release of
         // this press comes here, and the moves it makes are the window's place.
         endCapture();
-        m_movedByManager = true;
+        if (!m_movedByManager) {
+            new ManagedPositionFilter(*this);
+            m_movedByManager = true;
+        }
     }
     return started;
 }
